@@ -1,0 +1,11 @@
+#pragma once
+// The game's folders, all derived from where the program file lies; none is created.
+#include <QString>
+
+struct TProgramFolders {
+  QString AppDir;   // the program file's folder, with a trailing separator
+  QString DataDir;  // AppDir + "Data/"
+  QString SaveDir;  // AppDir + "Save/"
+};
+
+TProgramFolders FoldersOfProgram(const QString& programFile);

@@ -1,0 +1,191 @@
+#include "app/tfrm_1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "app/damaged_archive.h"
+#include "app/error_box.h"
+#include "app/file_version.h"
+#include "engine/cadencer.h"
+#include "engine/random.h"
+#include "engine/scene_viewer.h"
+
+namespace {
+constexpr int kBorderWidth = 3;
+const QColor clBtnFace(240, 240, 240);
+}  // namespace
+
+Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent) {
+  setWindowTitle("Vumli 3D");
+  resize(700, 600);
+  QFont font("MS Sans Serif");
+  font.setPixelSize(11);
+  font.setBold(true);
+  setFont(font);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, clBtnFace);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
+  layout->setSpacing(0);
+  setCentralWidget(client);
+
+  vwr_1 = new engine::TGLSceneViewer(client);
+  vwr_1->SetBackgroundColor(QColor(0, 0, 255));  // clBlue
+  layout->addWidget(vwr_1);
+
+  cad_1 = new engine::TGLCadencer(this);
+  cad_1->OnProgress = [this](double dt, double t) { cad_1Progress(dt, t); };
+  if (QScreen* screen = QGuiApplication::primaryScreen()) cad_1->SetFrameRate(screen->refreshRate());
+
+  tim_1 = new QTimer(this);
+  tim_1->setInterval(100);
+  connect(tim_1, &QTimer::timeout, this, &Tfrm_1::tim_1Timer);
+  tim_Fx = new QTimer(this);
+  tim_Fx->setInterval(300);
+  connect(tim_Fx, &QTimer::timeout, this, &Tfrm_1::tim_FxTimer);
+
+  BuildMenu();
+  BuildDialogs();
+
+  try {
+    FormCreate();
+  } catch (const std::exception& e) {
+    ShowErrorBox(this, QString::fromUtf8(e.what()));
+  }
+  tim_1->start();
+
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+Tfrm_1::~Tfrm_1() = default;
+
+void Tfrm_1::BuildMenu() {
+  auto command = [this](QMenu* into, const QString& caption, int tag) {
+    QAction* item = into->addAction(caption);
+    item->setData(tag);
+    connect(item, &QAction::triggered, this, [this, item] { MenuClick(item); });
+    return item;
+  };
+  QMenuBar* mmn_1 = menuBar();
+  mmn_1->setFont(QApplication::font());
+  Mn1 = mmn_1->addMenu("&Főmenü");
+  Mn1->setFont(QApplication::font());
+  New1 = command(Mn1, "Új játék", tagNew);
+  N1 = Mn1->addSeparator();
+  Load1 = command(Mn1, "Pálya betöltés", tagLoad);
+  Save1 = command(Mn1, "Pálya mentés", tagSave);
+  N2 = Mn1->addSeparator();
+  Exit1 = command(Mn1, "Kilép", tagExit);
+  Info1 = mmn_1->addAction("Info");
+  Info1->setData(tagInfo);
+  connect(Info1, &QAction::triggered, this, [this] { MenuClick(Info1); });
+}
+
+void Tfrm_1::BuildDialogs() {
+  const QString filter = "Vumli mentett pálya (*.vmp)";
+  OD1 = new QFileDialog(this);
+  OD1->setAcceptMode(QFileDialog::AcceptOpen);
+  OD1->setFileMode(QFileDialog::AnyFile);  // a typed name of a missing file fails at the load
+  OD1->setNameFilter(filter);
+  OD1->setDefaultSuffix("vmp");
+  OD1->setOption(QFileDialog::DontUseNativeDialog);
+  SD1 = new QFileDialog(this);
+  SD1->setAcceptMode(QFileDialog::AcceptSave);
+  SD1->setFileMode(QFileDialog::AnyFile);
+  SD1->setNameFilter(filter);
+  SD1->setDefaultSuffix("vmp");
+  SD1->setOption(QFileDialog::DontUseNativeDialog);
+}
+
+int Tfrm_1::TagOf(const QAction* item) { return item ? item->data().toInt() : 0; }
+
+void Tfrm_1::FormCreate() {
+  const TProgramFolders folders = FoldersOfProgram(QCoreApplication::applicationFilePath());
+  AppDir = folders.AppDir;
+  DataDir = folders.DataDir;
+  SaveDir = folders.SaveDir;
+  OD1->setDirectory(SaveDir);
+  SD1->setDirectory(SaveDir);
+
+  engine::Randomize();
+
+  try {
+    OpenDataArchive();
+  } catch (...) {
+    ShowDamagedArchiveMessage();
+    return;  // no later start-up step runs; the program ends
+  }
+
+  PickedTag = 0;
+  std::uint16_t major = 0, minor = 0, release = 0, build = 0;
+  GetFileVersion(major, minor, release, build);
+  VersionCaption = QString::asprintf("Vumli 3D - V %d.%d", major, minor);
+  setWindowTitle(VersionCaption);
+  startedUp_ = true;
+}
+
+void Tfrm_1::OpenDataArchive() {
+  QFile archive(DataDir + "Vumli.mst");
+  if (!archive.open(QIODevice::ReadOnly)) throw std::runtime_error(archive.errorString().toStdString());
+}
+
+void Tfrm_1::GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,
+                            std::uint16_t& build) const {
+  const TFileVersion v = ReadFileVersion(QCoreApplication::applicationFilePath().toStdString());
+  major = v.Major;
+  minor = v.Minor;
+  release = v.Release;
+  build = v.Build;
+}
+
+void Tfrm_1::MenuClick(QAction* Sender) {
+  switch (TagOf(Sender)) {
+    case tagExit:
+      close();
+      break;
+    case tagInfo:
+      cad_1->SetEnabled(false);
+      cad_1->SetEnabled(true);
+      break;
+    default:
+      break;
+  }
+}
+
+void Tfrm_1::FormKeyDown(int Key) {
+  if (Key == Qt::Key_Escape) close();
+}
+
+void Tfrm_1::keyPressEvent(QKeyEvent* e) { FormKeyDown(e->key()); }
+
+void Tfrm_1::closeEvent(QCloseEvent* e) {
+  FormClose();
+  e->accept();
+}
+
+void Tfrm_1::FormClose() {
+  cad_1->SetEnabled(false);
+  tim_Fx->stop();
+}
+
+void Tfrm_1::tim_1Timer() {}
+
+void Tfrm_1::tim_FxTimer() { tim_Fx->stop(); }
+
+void Tfrm_1::cad_1Progress(double /*deltaTime*/, double /*newTime*/) { vwr_1->update(); }

@@ -1,0 +1,79 @@
+#pragma once
+// The main window: owns every component of the game and carries its handlers.
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+
+#include "app/program_folders.h"
+
+class QAction;
+class QFileDialog;
+class QMenu;
+class QTimer;
+class QKeyEvent;
+class QCloseEvent;
+class QResizeEvent;
+
+namespace engine {
+class TGLCadencer;
+class TGLSceneViewer;
+}  // namespace engine
+
+class Tfrm_1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit Tfrm_1(QWidget* parent = nullptr);
+  ~Tfrm_1() override;
+
+  // False when start-up ended at the damaged-archive stop: the program must end.
+  bool StartedUp() const { return startedUp_; }
+
+  // Menu mmn_1: the drop-down Mn1 and the command items, told apart by their tags.
+  QMenu* Mn1 = nullptr;
+  QAction* New1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Load1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* Exit1 = nullptr;
+  QAction* Info1 = nullptr;
+
+  QFileDialog* OD1 = nullptr;
+  QFileDialog* SD1 = nullptr;
+  QTimer* tim_1 = nullptr;
+  QTimer* tim_Fx = nullptr;
+  engine::TGLCadencer* cad_1 = nullptr;
+  engine::TGLSceneViewer* vwr_1 = nullptr;
+
+  // Folders and caption.
+  QString AppDir, DataDir, SaveDir;
+  QString VersionCaption;
+  std::int32_t PickedTag = 0;
+
+  // Handlers.
+  void MenuClick(QAction* Sender);
+  void FormKeyDown(int Key);
+  void tim_1Timer();
+  void tim_FxTimer();
+  void cad_1Progress(double deltaTime, double newTime);
+
+  static int TagOf(const QAction* item);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  void BuildMenu();
+  void BuildDialogs();
+  void FormCreate();
+  void FormClose();
+  void OpenDataArchive();
+  void GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,
+                      std::uint16_t& build) const;
+
+  bool startedUp_ = false;
+};
+
+// Tags of the menu's command items.
+enum TMenuTag : int { tagLoad = 2, tagSave = 3, tagNew = 4, tagExit = 5, tagInfo = 6 };

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs every Debian package the game, its tools and its tests need, then builds.
+# Safe to run again: packages already present are not fetched, and the build is incremental.
+#   scripts/setup.sh            release build in build/
+#   scripts/setup.sh --asan     debug build with AddressSanitizer + UBSan in build-asan/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(
+  cmake ninja-build g++ pkgconf git
+  qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0 libglm-dev
+  libturbojpeg0-dev libjpeg-dev libopenal-dev libsndfile1-dev
+  libfreetype-dev libfontconfig-dev fonts-liberation
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth x11-utils xdotool imagemagick locales lhasa binutils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "setup: installing ${missing[*]}"
+  $sudo apt-get update -q
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The clock display follows the user's locale; tests look at a 12-hour and a 24-hour one.
+for loc in en_US hu_HU; do
+  if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then
+    sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8" || echo "setup: could not make locale $loc.UTF-8"
+  fi
+done
+
+build=build; type=RelWithDebInfo; extra=()
+if [ "${1:-}" = "--asan" ]; then build=build-asan; type=Debug; extra=(-DVUMLI_SANITIZE=ON); fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${extra[@]}" > /dev/null
+cmake --build "$build" -j "$(nproc)"
+echo "setup: built into $build/"

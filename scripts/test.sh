@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. Everything that draws runs on a private Xvfb server
+# with Mesa's software renderer; it is started here and stopped when the tests end.
+#   scripts/test.sh           release build
+#   scripts/test.sh --asan    the same tests in a debug build with AddressSanitizer + UBSan
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh "$@"
+build=build; [ "${1:-}" = "--asan" ] && build=build-asan
+
+runtime=$(mktemp -d); chmod 700 "$runtime"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$runtime/display")"
+export XDG_RUNTIME_DIR="$runtime"
+export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
+echo "test: Xvfb on $DISPLAY"
+
+cd "$build"
+ctest --output-on-failure -j "$(nproc)" --timeout 600
