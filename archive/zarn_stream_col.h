@@ -55,6 +55,8 @@ class TZarnStreams {
   // Entry names in the list's order (sorted, letter case aside).
   std::vector<std::string> Names() const;
   std::size_t Count() const { return entries_.size(); }
+  // Whether an entry of that name (letter case aside) is loaded.
+  bool HasEntry(const std::string& name) const { return entries_.contains(name); }
 
  private:
   // Orders names without regard to letter case.
