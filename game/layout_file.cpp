@@ -82,7 +82,7 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-TBoard LoadLayout(const std::filesystem::path& name) {
+void LoadLayout(const std::filesystem::path& name, TBoard& layout) {
   // O_NONBLOCK: a pipe chosen by mistake reads as empty instead of hanging the game.
   TFileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Get() < 0) RaiseFileError(errno, name, TFileDirection::Reading);
@@ -96,7 +96,7 @@ TBoard LoadLayout(const std::filesystem::path& name) {
     got += static_cast<std::size_t>(n);
   }
   if (file.Close() != 0) RaiseFileError(errno, name, TFileDirection::Reading);
-  return board;
+  layout = board;
 }
 
 void SaveLayout(const std::filesystem::path& name, const TBoard& board) {
