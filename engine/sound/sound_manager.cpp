@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -149,7 +151,7 @@ void TGLSMOpenAL::Update() {
     if (sound.Source) {
       SetVector(sound.Source, AL_POSITION, position);
       SetVector(sound.Source, AL_VELOCITY, VelocityOver(sound.LastPosition, position, time_ - sound.LastTime));
-      alSourcef(sound.Source, AL_GAIN, sound.Emitter->Source.Volume);
+      alSourcef(sound.Source, AL_GAIN, std::max(0.0f, sound.Emitter->Source.Volume));
     }
     sound.LastPosition = position;
     sound.LastTime = time_;
@@ -157,7 +159,10 @@ void TGLSMOpenAL::Update() {
 }
 
 void TGLSMOpenAL::UpdateListener(double elapsed) {
-  const glm::mat4 m = listener_ ? listener_() : glm::mat4(1.0f);
+  glm::mat4 m = listener_ ? listener_() : glm::mat4(1.0f);
+  // A listener squashed flat has no facing to speak of: then it faces the default way.
+  if (glm::length(glm::vec3(m[2])) < 1e-6f || glm::length(glm::vec3(m[1])) < 1e-6f)
+    m = glm::translate(glm::mat4(1.0f), glm::vec3(m[3]));
   const glm::vec3 position(m[3]);
   const glm::vec3 at = -glm::normalize(glm::vec3(m[2]));
   const glm::vec3 up = glm::normalize(glm::vec3(m[1]));
@@ -223,7 +228,7 @@ unsigned TGLSMOpenAL::PlayOnDevice(const std::shared_ptr<const TGLSoundSample>& 
   alSourcei(source, AL_LOOPING, AL_FALSE);
   alSourcef(source, AL_REFERENCE_DISTANCE, 1.0f);
   alSourcef(source, AL_ROLLOFF_FACTOR, 1.0f);
-  alSourcef(source, AL_GAIN, volume);
+  alSourcef(source, AL_GAIN, std::max(0.0f, volume));
   SetVector(source, AL_POSITION, position);
   SetVector(source, AL_VELOCITY, glm::vec3(0.0f));
   alSourcePlay(source);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
 #include "engine/sound/play_cue.h"
 #include "engine/sound/sound_manager.h"
 #include "wave_builder.h"
@@ -176,6 +180,24 @@ TEST(EmitterTiming, MixedAndSilentOutputsAgreeStepByStep) {
   // The script does exercise both states on both emitters.
   EXPECT_NE(std::count(silent.begin(), silent.end(), std::pair(true, true)), 0);
   EXPECT_NE(std::count(silent.begin(), silent.end(), std::pair(false, false)), 0);
+}
+
+// The game's own output on OpenAL's silent driver (the tests' setting): a real mixer running
+// in real time, whose report of a finished sound lets the emitter go.
+TEST(DeviceOutput, TheDriversReportOfTheEndLetsTheEmitterGo) {
+  const char* drivers = std::getenv("ALSOFT_DRIVERS");
+  if (!drivers || std::string(drivers) != "null") GTEST_SKIP() << "needs ALSOFT_DRIVERS=null";
+  engine::TGLSoundLibrary library;
+  library.Add("Frog.wav", wavetest::QuietWave(3757));
+  TGLSMOpenAL manager;
+  ASSERT_FALSE(manager.Silent());
+  TGLBSoundEmitter emitter(manager, [] { return glm::vec3(1.0f, 2.0f, 3.0f); });
+  PlayCue(emitter, library, "Frog.wav");
+  manager.DoProgress(TGLSMOpenAL::kUpdateInterval);  // at once: the mixer is still on it
+  EXPECT_TRUE(emitter.Playing());
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));  // twice its 0.34 s
+  manager.DoProgress(TGLSMOpenAL::kUpdateInterval);
+  EXPECT_FALSE(emitter.Playing());
 }
 
 }  // namespace
