@@ -1,20 +1,17 @@
 #pragma once
-// Short sound cues: a named sample played once on an object's emitter.
-#include <memory>
+// Short sound cues: a named sample played once on an object's sound emitter.
 #include <string>
-
-#include "engine/sound/sound_emitter.h"
 
 namespace engine {
 
+class TGLBaseSceneObject;
+class TGLSMOpenAL;
 class TGLSoundLibrary;
 
-// Plays sample `name` of `library` on `emitter` at volume 1. Nothing starts while the
-// emitter's previous sound still plays: that cue is lost.
-void PlayCue(TGLBSoundEmitter& emitter, const TGLSoundLibrary& library, const std::string& name);
-
-// The emitter kept in `slot`, made on first use for an object at `absolutePosition`.
-TGLBSoundEmitter& GetOrCreateSoundEmitter(std::unique_ptr<TGLBSoundEmitter>& slot, TGLSMOpenAL& manager,
-                                          TGLBSoundEmitter::PositionFn absolutePosition);
+// Plays sample `name` of `library` at volume 1 on the sound emitter of `object`, which is
+// created (bound to `manager`) on first use. Nothing starts while the emitter's previous sound
+// still plays: that cue is lost.
+void PlayCue(TGLBaseSceneObject& object, TGLSMOpenAL& manager, const TGLSoundLibrary& library,
+             const std::string& name);
 
 }  // namespace engine

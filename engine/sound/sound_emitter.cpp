@@ -1,16 +1,19 @@
 #include "engine/sound/sound_emitter.h"
 
+#include "engine/scene_object.h"
 #include "engine/sound/sound_manager.h"
 
 namespace engine {
 
-TGLBSoundEmitter::TGLBSoundEmitter(TGLSMOpenAL& manager, PositionFn absolutePosition)
-    : manager_(&manager), position_(std::move(absolutePosition)) {
-  manager.Attach(*this);
-}
+TGLBSoundEmitter::TGLBSoundEmitter(TGLBaseSceneObject& owner) : TGLBehaviour(owner) {}
 
-TGLBSoundEmitter::~TGLBSoundEmitter() {
+TGLBSoundEmitter::~TGLBSoundEmitter() { SetManager(nullptr); }
+
+void TGLBSoundEmitter::SetManager(TGLSMOpenAL* manager) {
+  if (manager == manager_) return;
   if (manager_) manager_->Detach(*this);
+  manager_ = manager;
+  if (manager_) manager_->Attach(*this);
 }
 
 bool TGLBSoundEmitter::Playing() const { return manager_ && manager_->IsPlaying(*this); }
@@ -22,5 +25,7 @@ void TGLBSoundEmitter::SetPlaying(bool playing) {
   else
     manager_->Stop(*this);
 }
+
+glm::vec3 TGLBSoundEmitter::AbsolutePosition() const { return OwnerBaseSceneObject().AbsolutePosition(); }
 
 }  // namespace engine

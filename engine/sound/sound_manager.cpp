@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/scene_object.h"
 #include "engine/sound/openal_output.h"
 #include "engine/sound/sound_emitter.h"
 
@@ -71,6 +72,13 @@ void TGLSMOpenAL::SetListener(std::function<glm::mat4()> absoluteMatrix) {
     output_->MakeCurrent();
     UpdateListener(0.0);
   }
+}
+
+void TGLSMOpenAL::SetListener(const TGLBaseSceneObject* listener) {
+  if (listener)
+    SetListener([listener] { return listener->AbsoluteMatrix(); });
+  else
+    SetListener(std::function<glm::mat4()>());
 }
 
 void TGLSMOpenAL::DoProgress(double deltaTime) {

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class TGLBaseSceneObject;
 class TGLBSoundEmitter;
 class TOpenALOutput;
 
@@ -42,9 +43,11 @@ class TGLSMOpenAL {
   float MasterVolume() const { return masterVolume_; }
   void SetMasterVolume(float volume);
 
-  // The listener object's absolute matrix (its local -Z is where it faces, +Y its up).
-  // Without a listener the hearer stays at the origin facing -Z.
+  // The listener: the absolute matrix of the object that hears (it faces its local -Z, with
+  // its local +Y up). Without one the hearer stays at the origin facing -Z.
   void SetListener(std::function<glm::mat4()> absoluteMatrix);
+  // The same with a scene object, which must outlive the manager or be replaced first.
+  void SetListener(const TGLBaseSceneObject* listener);
 
   // Called by the cadencer every step; updates every kUpdateInterval seconds of its time.
   void DoProgress(double deltaTime);

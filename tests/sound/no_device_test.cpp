@@ -3,7 +3,9 @@
 
 #include <cstdlib>
 
+#include "engine/scene_object.h"
 #include "engine/sound/play_cue.h"
+#include "engine/sound/sound_emitter.h"
 #include "engine/sound/sound_manager.h"
 #include "wave_builder.h"
 
@@ -17,12 +19,13 @@ TEST(NoSoundDevice, TheManagerRunsSilentlyAndCuesKeepTheirLengths) {
 
   engine::TGLSoundLibrary library;
   library.Add("Frog.wav", wavetest::QuietWave(3757));
-  engine::TGLBSoundEmitter emitter(manager, [] { return glm::vec3(0.0f); });
-  manager.SetListener([] { return glm::mat4(1.0f); });
-  engine::PlayCue(emitter, library, "Frog.wav");
+  engine::TGLBaseSceneObject main("dmc_Main"), frogs("dmc_Frogs");
+  manager.SetListener(&main);
+  engine::PlayCue(frogs, manager, library, "Frog.wav");
+  const auto& emitter = *frogs.GetBehaviour<engine::TGLBSoundEmitter>();
   ASSERT_TRUE(emitter.Playing());
   while (manager.Time() < 0.34) manager.DoProgress(1.0 / 60.0);
-  engine::PlayCue(emitter, library, "Frog.wav");  // lost: the first still counts as playing
+  engine::PlayCue(frogs, manager, library, "Frog.wav");  // lost: the first still counts as playing
   EXPECT_TRUE(emitter.Playing());
   while (manager.Time() < 0.45) manager.DoProgress(1.0 / 60.0);
   EXPECT_FALSE(emitter.Playing());

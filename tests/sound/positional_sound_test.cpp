@@ -3,13 +3,13 @@
 
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
+#include "engine/scene_object.h"
 #include "engine/sound/play_cue.h"
+#include "engine/sound/sound_emitter.h"
 #include "engine/sound/sound_manager.h"
 #include "wave_builder.h"
 
-using engine::TGLBSoundEmitter;
+using engine::TGLBaseSceneObject;
 using engine::TGLSMOpenAL;
 
 namespace {
@@ -39,80 +39,86 @@ class HeardSound : public testing::Test {
     ASSERT_FALSE(manager.Silent()) << "no loopback device";
     library.Add("Tone.wav", wavetest::ToneWave(11025, 2.6, 440.0));
     library.Add("Short.wav", wavetest::ToneWave(11025, 0.3, 440.0));
+    manager.SetListener(&listener);
   }
-  void Play(const char* name) { engine::PlayCue(emitter, library, name); }
+  void Play(TGLBaseSceneObject& object, const char* name) { engine::PlayCue(object, manager, library, name); }
 
   engine::TGLSoundLibrary library;
   TGLSMOpenAL manager{engine::TSoundOutput::Loopback};
-  glm::vec3 sourceAt{0.0f, 0.0f, -1.0f};
-  TGLBSoundEmitter emitter{manager, [this] { return sourceAt; }};
+  TGLBaseSceneObject listener{"dmc_Main"};
 };
 
 TEST_F(HeardSound, TheCaptureHoldsTheSampleThenSilence) {
-  Play("Short.wav");
+  TGLBaseSceneObject frogs;
+  frogs.SetPosition({0.0f, 0.0f, -1.0f});
+  Play(frogs, "Short.wav");
   for (int i = 0; i < 36; ++i) manager.DoProgress(1.0 / 60.0);
   ASSERT_NEAR(double(manager.Captured().size()), 2.0 * 0.6 * kRate, 2.0);
   EXPECT_GT(EnergyBetween(manager.Captured(), 0.0, 0.29).Total(), 100.0);
   EXPECT_LT(EnergyBetween(manager.Captured(), 0.32, 0.6).Total(), 1e-6);
 }
 
-// The start-of-game tune circles 5 units from the centre at 150 degrees per second around a
-// listener facing -Z: it must sweep from one ear to the other and back.
+// The start-of-game tune: a source 5 units from the centre of an object turned at 150 degrees
+// per second, around a listener at that centre facing -Z. It must sweep from one ear to the
+// other and back.
 TEST_F(HeardSound, ASourceCirclingTheListenerSweepsAcrossTheEars) {
-  constexpr double kTurnSpeed = 150.0, kRadius = 5.0, kUpdate = TGLSMOpenAL::kUpdateInterval;
-  const auto at = [&](double t) {  // in front at t = 0, right at 0.6 s, behind, left at 1.8 s
-    const double a = glm::radians(kTurnSpeed * t);
-    return glm::vec3(float(kRadius * std::sin(a)), 0.0f, float(-kRadius * std::cos(a)));
-  };
-  sourceAt = at(0.0);
-  Play("Tone.wav");
+  constexpr double kTurnSpeed = 150.0, kUpdate = TGLSMOpenAL::kUpdateInterval;
+  TGLBaseSceneObject sound("dmc_Sound");
+  TGLBaseSceneObject& s = sound.AddNewChild<TGLBaseSceneObject>("dmc_S");
+  s.SetPosition({0.0f, 0.0f, -5.0f});
+  const auto turnTo = [&](double t) { sound.SetTurnAngle(float(-90.0 + kTurnSpeed * t)); };  // right at t = 0
+  turnTo(0.0);
+  Play(s, "Tone.wav");
   const int updates = int(std::lround(360.0 / kTurnSpeed / kUpdate));  // one whole turn
+  std::vector<float> xs = {s.AbsolutePosition().x};                 // where each interval sounds from
   for (int k = 1; k <= updates; ++k) {
-    sourceAt = at(k * kUpdate);  // where the object is when the manager next looks
+    turnTo(k * kUpdate);  // where the object is when the manager next looks
     manager.DoProgress(kUpdate);
+    xs.push_back(s.AbsolutePosition().x);
   }
-  // The sound of update interval k was placed where the source stood at its start.
   double most = 0.0, least = 0.0;
+  int centred = 0;
   for (int k = 0; k < updates; ++k) {
-    const double t = k * kUpdate;
     // OpenAL glides to new gains over about 50 ms: measure the settled rest of the interval.
-    const Energy e = EnergyBetween(manager.Captured(), t + 0.06, t + kUpdate);
-    ASSERT_GT(e.Total(), 1.0) << "silent at " << t << " s";
-    const float x = at(t).x;
-    if (std::abs(x) > 2.5f) {
-      EXPECT_EQ(e.Balance() > 0.0, x > 0.0f) << "wrong ear at " << t << " s, x = " << x;
+    const Energy e = EnergyBetween(manager.Captured(), k * kUpdate + 0.06, (k + 1) * kUpdate);
+    ASSERT_GT(e.Total(), 1.0) << "silent in interval " << k;
+    if (std::abs(xs[k]) > 2.5f) {
+      EXPECT_EQ(e.Balance() > 0.0, xs[k] > 0.0f) << "wrong ear in interval " << k << ", x = " << xs[k];
+    }
+    if (std::abs(xs[k]) < 0.01f) {
+      EXPECT_NEAR(e.Balance(), 0.0, 0.02) << "ahead or behind, interval " << k;
+      ++centred;
     }
     most = std::max(most, e.Balance());
     least = std::min(least, e.Balance());
   }
   EXPECT_GT(most, 0.98) << "never right only";
   EXPECT_LT(least, -0.98) << "never left only";
-  EXPECT_NEAR(EnergyBetween(manager.Captured(), 0.06, 0.1).Balance(), 0.0, 0.02) << "in front";
-  EXPECT_NEAR(EnergyBetween(manager.Captured(), 1.26, 1.3).Balance(), 0.0, 0.02) << "behind";
+  EXPECT_EQ(centred, 2) << "passes straight ahead and straight behind once each";
 }
 
 // The listener is an object of the scene: its place and the way it faces decide the ears.
 TEST_F(HeardSound, TheListenersPlaceAndFacingDecideTheEar) {
   struct Case {
-    glm::mat4 Listener;
+    float ListenerTurn;
     glm::vec3 Source;
     double Balance;
   };
-  const glm::mat4 pondRoot = glm::translate(glm::mat4(1.0f), glm::vec3(-1.0f, 0.0f, 0.0f));
-  const glm::mat4 turnedRound = glm::rotate(pondRoot, glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+  listener.SetPosition({-1.0f, 0.0f, 0.0f});  // where the pond's root stands
   const Case cases[] = {
-      {pondRoot, {-6.0f, 0.0f, 0.0f}, -1.0},     // 5 to the left of the listener
-      {pondRoot, {4.0f, 0.0f, 0.0f}, +1.0},      // 5 to its right
-      {pondRoot, {-1.0f, 0.0f, -5.0f}, 0.0},     // straight ahead
-      {turnedRound, {4.0f, 0.0f, 0.0f}, -1.0},   // facing +Z, world +X is on the left
+      {0.0f, {-6.0f, 0.0f, 0.0f}, -1.0},    // 5 to the left of the listener
+      {0.0f, {4.0f, 0.0f, 0.0f}, +1.0},     // 5 to its right
+      {0.0f, {-1.0f, 0.0f, -5.0f}, 0.0},    // straight ahead
+      {180.0f, {4.0f, 0.0f, 0.0f}, -1.0},   // facing +Z, world +X is on the left
   };
+  TGLBaseSceneObject source;
   for (const Case& c : cases) {
-    manager.SetListener([m = c.Listener] { return m; });
-    sourceAt = c.Source;
-    emitter.SetPlaying(false);
+    listener.SetTurnAngle(c.ListenerTurn);
+    source.SetPosition(c.Source);
+    if (auto* emitter = source.GetBehaviour<engine::TGLBSoundEmitter>()) emitter->SetPlaying(false);
     manager.TakeCaptured();
     const double start = manager.Time();
-    Play("Tone.wav");
+    Play(source, "Tone.wav");
     for (int i = 0; i < 3; ++i) manager.DoProgress(0.1);
     const Energy e = EnergyBetween(manager.Captured(), 0.05, manager.Time() - start);
     EXPECT_NEAR(e.Balance(), c.Balance, 0.02) << "source at " << c.Source.x << ", " << c.Source.z;
