@@ -32,9 +32,10 @@ glm::vec3 VelocityOver(glm::vec3 from, glm::vec3 to, double seconds) {
 }
 
 std::unique_ptr<TOpenALOutput> OpenOutput(TSoundOutput kind) {
+  constexpr int rate = TGLSMOpenAL::kOutputFrequency, sources = TGLSMOpenAL::kChannels;
   switch (kind) {
-    case TSoundOutput::Device: return TOpenALOutput::OpenDefaultDevice(TGLSMOpenAL::kOutputFrequency, TGLSMOpenAL::kChannels);
-    case TSoundOutput::Loopback: return TOpenALOutput::OpenLoopback(TGLSMOpenAL::kOutputFrequency, TGLSMOpenAL::kChannels);
+    case TSoundOutput::Device: return TOpenALOutput::OpenDefaultDevice(rate, sources);
+    case TSoundOutput::Loopback: return TOpenALOutput::OpenLoopback(rate, sources);
     case TSoundOutput::Silent: break;
   }
   return nullptr;

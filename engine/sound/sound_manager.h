@@ -3,6 +3,9 @@
 // object. The cadencer feeds it time; ten times a second it moves the listener and the sources
 // to where their objects are and lets go of the sounds that have ended.
 //
+// The game owns one, bound to its listener object with SetListener and stepped by the cadencer
+// with DoProgress; emitters are bound to it by PlayCue.
+//
 // Without a sound device it runs silently: a sound then counts as playing for its sample's
 // duration in the manager's own time, so emitters refuse to restart exactly as they do when
 // the device reports the sound still playing.

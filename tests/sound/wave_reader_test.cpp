@@ -46,12 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{"Stereo16", PcmWave(Stereo16At8000(), kEight), 2, 8000, 16, kEight},
         GoodCase{"EmptyData", PcmWave(Fmt{}, {}), 1, 11025, 8, {}},
         // An odd-sized chunk before the data is followed by its pad byte.
-        GoodCase{"OddChunkPadded", Riff({Chunk("fmt ", FmtBody(Fmt{})), Chunk("LIST", {9, 9, 9}), Chunk("data", kFive)}),
-                 1, 11025, 8, kFive},
+        GoodCase{"OddChunkPadded",
+                 Riff({Chunk("fmt ", FmtBody(Fmt{})), Chunk("LIST", {9, 9, 9}), Chunk("data", kFive)}), 1, 11025, 8,
+                 kFive},
         // A writer that leaves off the pad byte after the last chunk.
         GoodCase{"LastPadMissing", Riff({Chunk("fmt ", FmtBody(Fmt{})), Chunk("data", kFive, false)}), 1, 11025, 8,
                  kFive},
-        GoodCase{"DataBeforeFormat", Riff({Chunk("data", kFive), Chunk("fmt ", FmtBody(Fmt{}))}), 1, 11025, 8, kFive},
+        GoodCase{"DataBeforeFormat", Riff({Chunk("data", kFive), Chunk("fmt ", FmtBody(Fmt{}))}), 1, 11025, 8,
+                 kFive},
         // A format chunk with the two-byte extension size of newer writers.
         GoodCase{"LongFormatChunk",
                  [] {
@@ -96,11 +98,34 @@ Bytes WithRiffSize(Bytes b, std::uint32_t size) {
   return b;
 }
 
+Bytes WithByte(Bytes b, std::size_t at, std::uint8_t value) {
+  b[at] = value;
+  return b;
+}
+
+Bytes Shortened(Bytes b, std::size_t by) {
+  b.resize(b.size() - by);
+  return b;
+}
+
+// A whole file whose last four bytes begin a chunk header that never ends.
+Bytes WithCutChunkHeader() {
+  Bytes b = PcmWave(Fmt{}, kFive);
+  b.insert(b.end(), {'L', 'I', 'S', 'T'});
+  return WithRiffSize(b, std::uint32_t(b.size() - 8));
+}
+
 Bytes DataChunkClaiming(std::uint32_t size) {
   Bytes chunk = {'d', 'a', 't', 'a'};
   Put32(chunk, size);
   chunk.insert(chunk.end(), kFive.begin(), kFive.end());
   return Riff({Chunk("fmt ", FmtBody(Fmt{})), chunk});
+}
+
+Bytes WithShortFormat() {
+  Bytes fmt = FmtBody(Fmt{});
+  fmt.resize(14);
+  return Riff({Chunk("fmt ", fmt), Chunk("data", kFive)});
 }
 
 Fmt With(void (*change)(Fmt&)) {
@@ -109,21 +134,25 @@ Fmt With(void (*change)(Fmt&)) {
   return f;
 }
 
+const Bytes kGood = PcmWave(Fmt{}, kFive);
+const Bytes kFmt = Chunk("fmt ", FmtBody(Fmt{}));
+const Bytes kData = Chunk("data", kFive);
+
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedWave,
     testing::Values(
         BadCase{"Empty", {}, "shorter than a RIFF header"},
-        BadCase{"NotRiff", [] { Bytes b = PcmWave(Fmt{}, kFive); b[3] = 'X'; return b; }(), "not a RIFF WAVE"},
-        BadCase{"NotWave", [] { Bytes b = PcmWave(Fmt{}, kFive); b[8] = 'A'; return b; }(), "not a RIFF WAVE"},
-        BadCase{"Truncated", [] { Bytes b = PcmWave(Fmt{}, kFive); b.resize(b.size() - 3); return b; }(), "truncated"},
-        BadCase{"RiffSizeHuge", WithRiffSize(PcmWave(Fmt{}, kFive), 0xFFFFFFFFu), "truncated"},
-        BadCase{"RiffSizeTiny", WithRiffSize(PcmWave(Fmt{}, kFive), 3), "RIFF size too small"},
-        BadCase{"ChunkHeaderCut", [] { Bytes b = PcmWave(Fmt{}, kFive); b.insert(b.end(), {'L', 'I', 'S', 'T'}); return WithRiffSize(b, std::uint32_t(b.size() - 8)); }(), "truncated chunk header"},
+        BadCase{"NotRiff", WithByte(kGood, 3, 'X'), "not a RIFF WAVE"},
+        BadCase{"NotWave", WithByte(kGood, 8, 'A'), "not a RIFF WAVE"},
+        BadCase{"Truncated", Shortened(kGood, 3), "truncated"},
+        BadCase{"RiffSizeHuge", WithRiffSize(kGood, 0xFFFFFFFFu), "truncated"},
+        BadCase{"RiffSizeTiny", WithRiffSize(kGood, 3), "RIFF size too small"},
+        BadCase{"ChunkHeaderCut", WithCutChunkHeader(), "truncated chunk header"},
         BadCase{"DataClaimsAMegabyte", DataChunkClaiming(1u << 20), "past the end"},
         BadCase{"DataClaimsFourGigabytes", DataChunkClaiming(0xFFFFFFFFu), "past the end"},
-        BadCase{"NoFormat", Riff({Chunk("data", kFive)}), "no format chunk"},
-        BadCase{"NoData", Riff({Chunk("fmt ", FmtBody(Fmt{}))}), "no data chunk"},
-        BadCase{"FormatTooShort", [] { Bytes fmt = FmtBody(Fmt{}); fmt.resize(14); return Riff({Chunk("fmt ", fmt), Chunk("data", kFive)}); }(), "format chunk too short"},
+        BadCase{"NoFormat", Riff({kData}), "no format chunk"},
+        BadCase{"NoData", Riff({kFmt}), "no data chunk"},
+        BadCase{"FormatTooShort", WithShortFormat(), "format chunk too short"},
         BadCase{"Adpcm", PcmWave(With([](Fmt& f) { f.Tag = 2; }), kFive), "not uncompressed PCM"},
         BadCase{"Float", PcmWave(With([](Fmt& f) { f.Tag = 3; f.Bits = 32; }), kEight), "not uncompressed PCM"},
         BadCase{"NoChannels", PcmWave(With([](Fmt& f) { f.Channels = 0; }), kFive), "0 channels"},
@@ -133,10 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"WrongBlockAlign", PcmWave(With([](Fmt& f) { f.BlockAlign = 4; }), kEight), "block size"},
         BadCase{"WrongByteRate", PcmWave(With([](Fmt& f) { f.ByteRate = 1; }), kFive), "byte rate"},
         BadCase{"HalfFrame", PcmWave(Stereo16At8000(), kFive), "middle of a frame"},
-        BadCase{"TwoFormats", Riff({Chunk("fmt ", FmtBody(Fmt{})), Chunk("fmt ", FmtBody(Fmt{})), Chunk("data", kFive)}), "second format"},
-        BadCase{"TwoData", Riff({Chunk("fmt ", FmtBody(Fmt{})), Chunk("data", kFive), Chunk("data", kFive)}), "second data"},
+        BadCase{"TwoFormats", Riff({kFmt, kFmt, kData}), "second format"},
+        BadCase{"TwoData", Riff({kFmt, kData, kData}), "second data"},
         // Without the pad byte the next chunk header is read one byte early.
-        BadCase{"PadMissingInside", Riff({Chunk("fmt ", FmtBody(Fmt{})), Chunk("LIST", {9, 9, 9}, false), Chunk("data", kFive)}), "Damaged wave sample"}),
+        BadCase{"PadMissingInside", Riff({kFmt, Chunk("LIST", {9, 9, 9}, false), kData}), "Damaged wave sample"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A file cut anywhere is refused, never read past its end.
