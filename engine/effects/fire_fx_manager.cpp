@@ -7,6 +7,9 @@
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "engine/cadencer.h"
+#include "engine/scene_object.h"
+
 namespace engine {
 
 namespace {
@@ -41,6 +44,26 @@ TGLFireFXManager::TGLFireFXManager(const TFireFXSettings& settings) : Settings(s
 void TGLFireFXManager::Reinitialize() {
   particles_.clear();
   timer_ = 0.0;
+  UpdateSprites();
+}
+
+void TGLFireFXManager::DoProgress(double dt) {
+  Progress(dt, Reference ? Reference->AbsoluteMatrix() : glm::mat4(1.0f));
+}
+
+void TGLFireFXManager::AttachCadencer(TGLCadencer& cadencer) {
+  cadencer.AddStepper([this](double deltaTime, double) { DoProgress(deltaTime); });
+}
+
+void TGLFireFXManager::UpdateSprites() {
+  sprites_.Positions.clear();
+  sprites_.Colors.clear();
+  for (const auto& p : particles_) {
+    sprites_.Positions.push_back(p.Position);
+    sprites_.Colors.push_back(ParticleColor(p));
+  }
+  sprites_.Size = Settings.ParticleSize;
+  sprites_.NoZWrite = Settings.NoZWrite;
 }
 
 void TGLFireFXManager::Progress(double dt, const glm::mat4& reference) {
@@ -56,16 +79,18 @@ void TGLFireFXManager::Progress(double dt, const glm::mat4& reference) {
   }
   std::erase_if(particles_, [](const TFireParticle& p) { return p.Age >= p.Life; });
 
-  if (Settings.Disabled) return;
-  const std::size_t room = Capacity(Settings) - std::min(Capacity(Settings), particles_.size());
-  if (!Settings.UseInterval || !(Settings.ParticleInterval > 0.0f)) {
-    Emit(room, reference);
-    return;
+  if (!Settings.Disabled) {
+    const std::size_t room = Capacity(Settings) - std::min(Capacity(Settings), particles_.size());
+    if (!Settings.UseInterval || !(Settings.ParticleInterval > 0.0f)) {
+      Emit(room, reference);
+    } else {
+      timer_ += dt;
+      const double due = std::floor(timer_ / Settings.ParticleInterval);
+      timer_ -= due * Settings.ParticleInterval;
+      Emit(static_cast<std::size_t>(std::min(due, static_cast<double>(room))), reference);
+    }
   }
-  timer_ += dt;
-  const double due = std::floor(timer_ / Settings.ParticleInterval);
-  timer_ -= due * Settings.ParticleInterval;
-  Emit(static_cast<std::size_t>(std::min(due, static_cast<double>(room))), reference);
+  UpdateSprites();
 }
 
 void TGLFireFXManager::Emit(std::size_t count, const glm::mat4& reference) {

@@ -16,9 +16,13 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/behaviour.h"
 #include "engine/effects/fire_fx_settings.h"
 
 namespace engine {
+
+class TGLBaseSceneObject;
+class TGLCadencer;
 
 struct TFireParticle {
   glm::vec3 Position{0.0f};  // world coordinates
@@ -33,6 +37,8 @@ inline constexpr int kFireMaxParticlesLimit = 65536;
 class TGLFireFXManager {
  public:
   TFireFXSettings Settings;
+  // The object the particles start around (its absolute frame); the world origin when unset.
+  TGLBaseSceneObject* Reference = nullptr;
 
   TGLFireFXManager();
   explicit TGLFireFXManager(const TFireFXSettings& settings);
@@ -42,6 +48,14 @@ class TGLFireFXManager {
   // One step of dt seconds with the reference object's absolute matrix: existing particles
   // age, move and die, then (unless Disabled) new ones start. Nothing happens while Paused.
   void Progress(double dt, const glm::mat4& reference);
+  // One step around the reference object.
+  void DoProgress(double dt);
+  // Makes each cadencer step advance this manager; attach after the scene, so particles move
+  // after the behaviours and before the step's OnProgress.
+  void AttachCadencer(TGLCadencer& cadencer);
+
+  // The pool as the renderer draws it: world positions, colours, one size, additive.
+  const TGLParticles& Sprites() const { return sprites_; }
 
   const std::vector<TFireParticle>& Particles() const { return particles_; }
   std::size_t ParticleCount() const { return particles_.size(); }
@@ -54,9 +68,11 @@ class TGLFireFXManager {
 
  private:
   void Emit(std::size_t count, const glm::mat4& reference);
+  void UpdateSprites();
   float Uniform() { return uniform_(random_); }
 
   std::vector<TFireParticle> particles_;
+  TGLParticles sprites_;
   double timer_ = 0.0;
   std::mt19937 random_;
   std::uniform_real_distribution<float> uniform_{0.0f, 1.0f};

@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "engine/effects/inertia.h"
+#include "engine/scene_object.h"
+
 namespace engine {
 
 namespace {
@@ -50,6 +53,12 @@ const TInertiaMotion* StoredInertia(std::string_view objectName) {
   for (const auto& entry : Table())
     if (entry.ObjectName == objectName) return &entry.Motion;
   return nullptr;
+}
+
+void ApplyStoredInertias(TGLBaseSceneObject& root) {
+  if (const TInertiaMotion* stored = StoredInertia(root.Name))
+    static_cast<TInertiaMotion&>(GetOrCreateInertia(root)) = *stored;
+  for (std::size_t i = 0; i < root.Count(); ++i) ApplyStoredInertias(root.Child(i));
 }
 
 }  // namespace engine

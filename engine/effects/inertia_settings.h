@@ -17,4 +17,8 @@ std::span<const TStoredInertia> StoredInertias();
 // The stored settings of the named object, or nullptr when it has no inertia.
 const TInertiaMotion* StoredInertia(std::string_view objectName);
 
+class TGLBaseSceneObject;
+// Gives each object of the tree that is stored with an inertia its behaviour, with those settings.
+void ApplyStoredInertias(TGLBaseSceneObject& root);
+
 }  // namespace engine
