@@ -133,23 +133,19 @@ TEST_F(SplashTest, ASecondSplashDropsWhatIsLeftOfTheFirst) {
   for (const auto& p : fire.Particles()) EXPECT_EQ(p.Age, 0.0f);
 }
 
-TEST_F(SplashTest, PausedManagerFreezes) {
-  Splash();
-  Advance(0.5);
-  const auto before = fire.Particles().front().Position;
+TEST_F(SplashTest, PausedManagerNeitherEmitsNorMoves) {
   fire.Settings.Paused = true;
-  fire.Settings.Disabled = false;
-  fire.Reinitialize();
   Splash();
-  EXPECT_EQ(fire.ParticleCount(), 0u);  // paused: not even emission
+  EXPECT_EQ(fire.ParticleCount(), 0u);
   fire.Settings.Paused = false;
   Splash();
   Advance(0.5);
+  const TFireParticle frozen = fire.Particles().front();
   fire.Settings.Paused = true;
-  const auto frozen = fire.Particles().front().Position;
-  Advance(1.0);
-  EXPECT_EQ(fire.Particles().front().Position, frozen);
-  EXPECT_NE(before, glm::vec3(0.0f));
+  Advance(5.0);  // longer than any particle lives
+  ASSERT_EQ(fire.ParticleCount(), 96u);
+  EXPECT_EQ(fire.Particles().front().Position, frozen.Position);
+  EXPECT_EQ(fire.Particles().front().Age, frozen.Age);
 }
 
 TEST(FireFXManager, IntervalEmissionFollowsTheTimerAndReinitializeClearsIt) {
