@@ -130,6 +130,22 @@ TEST_F(HeardSound, AMovingSourceIsHeardWithItsDopplerShift) {
   }
 }
 
+// Roll-off factor 1 from a reference distance of 1: the amplitude falls as 1 / distance.
+TEST_F(HeardSound, LoudnessFallsInverselyWithDistance) {
+  std::vector<double> energies;
+  for (const float distance : {2.0f, 8.0f}) {
+    TGLBaseSceneObject source;
+    source.SetPosition({0.0f, 0.0f, -distance});
+    manager.TakeCaptured();
+    const double start = manager.Time();
+    Play(source, "Tone.wav");
+    for (int i = 0; i < 3; ++i) manager.DoProgress(0.1);
+    energies.push_back(EnergyBetween(manager.Captured(), 0.05, manager.Time() - start).Total());
+    source.GetBehaviour<engine::TGLBSoundEmitter>()->SetPlaying(false);
+  }
+  EXPECT_NEAR(energies[0] / energies[1], 16.0, 0.3);
+}
+
 // The listener is an object of the scene: its place and the way it faces decide the ears.
 TEST_F(HeardSound, TheListenersPlaceAndFacingDecideTheEar) {
   struct Case {
