@@ -177,10 +177,11 @@ void TGLSMOpenAL::UpdateListener(double elapsed) {
   const glm::vec3 up = glm::normalize(glm::vec3(m[1]));
   const ALfloat orientation[6] = {at.x, at.y, at.z, up.x, up.y, up.z};
   alListener3f(AL_POSITION, position.x, position.y, position.z);
+  alListenerfv(AL_ORIENTATION, orientation);
+  if (elapsed <= 0.0) return;  // between updates: the velocity stays as last measured
   const glm::vec3 velocity = VelocityOver(listenerLastPosition_, position, elapsed);
   alListener3f(AL_VELOCITY, velocity.x, velocity.y, velocity.z);
-  alListenerfv(AL_ORIENTATION, orientation);
-  if (elapsed > 0.0) listenerLastPosition_ = position;
+  listenerLastPosition_ = position;
 }
 
 bool TGLSMOpenAL::HasEnded(const TPlayingSound& sound) const {

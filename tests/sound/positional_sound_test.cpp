@@ -33,6 +33,15 @@ Energy EnergyBetween(const std::vector<float>& stereo, double from, double to) {
   return e;
 }
 
+// Pitch of the left channel from `from` to `to` seconds, by counting zero crossings.
+double FrequencyBetween(const std::vector<float>& stereo, double from, double to) {
+  const auto first = std::size_t(std::lround(from * kRate)), last = std::size_t(std::lround(to * kRate));
+  int crossings = 0;
+  for (std::size_t f = first + 1; f < last && 2 * f < stereo.size(); ++f)
+    if ((stereo[2 * f - 2] < 0.0f) != (stereo[2 * f] < 0.0f)) ++crossings;
+  return crossings / (2.0 * (to - from));
+}
+
 class HeardSound : public testing::Test {
  protected:
   void SetUp() override {
@@ -95,6 +104,46 @@ TEST_F(HeardSound, ASourceCirclingTheListenerSweepsAcrossTheEars) {
   EXPECT_GT(most, 0.98) << "never right only";
   EXPECT_LT(least, -0.98) << "never left only";
   EXPECT_EQ(centred, 2) << "passes straight ahead and straight behind once each";
+}
+
+// Sources carry their velocity, measured between updates: with a Doppler factor of 1 and a
+// world unit of one metre, a tone coming at 20 units per second sounds 343.3 / 323.3 times
+// higher, and going away 343.3 / 363.3 times lower.
+TEST_F(HeardSound, AMovingSourceIsHeardWithItsDopplerShift) {
+  struct Case {
+    float Speed;  // along +Z, towards the listener at the origin from in front of it
+    double Pitch;
+  };
+  for (const Case c : {Case{0.0f, 1.0}, Case{20.0f, 343.3 / 323.3}, Case{-20.0f, 343.3 / 363.3}}) {
+    TGLBaseSceneObject source;
+    source.SetPosition({0.0f, 0.0f, -20.0f});
+    manager.TakeCaptured();
+    const double start = manager.Time();
+    Play(source, "Tone.wav");
+    for (int i = 0; i < 5; ++i) {
+      source.SetPosition(source.Position() + glm::vec3(0.0f, 0.0f, c.Speed * 0.1f));
+      manager.DoProgress(0.1);
+    }
+    EXPECT_NEAR(FrequencyBetween(manager.Captured(), 0.25, manager.Time() - start) / 440.0, c.Pitch, 0.01)
+        << "speed " << c.Speed;
+    source.GetBehaviour<engine::TGLBSoundEmitter>()->SetPlaying(false);
+  }
+}
+
+// Roll-off factor 1 from a reference distance of 1: the amplitude falls as 1 / distance.
+TEST_F(HeardSound, LoudnessFallsInverselyWithDistance) {
+  std::vector<double> energies;
+  for (const float distance : {2.0f, 8.0f}) {
+    TGLBaseSceneObject source;
+    source.SetPosition({0.0f, 0.0f, -distance});
+    manager.TakeCaptured();
+    const double start = manager.Time();
+    Play(source, "Tone.wav");
+    for (int i = 0; i < 3; ++i) manager.DoProgress(0.1);
+    energies.push_back(EnergyBetween(manager.Captured(), 0.05, manager.Time() - start).Total());
+    source.GetBehaviour<engine::TGLBSoundEmitter>()->SetPlaying(false);
+  }
+  EXPECT_NEAR(energies[0] / energies[1], 16.0, 0.3);
 }
 
 // The listener is an object of the scene: its place and the way it faces decide the ears.
