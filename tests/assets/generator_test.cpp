@@ -30,8 +30,8 @@ TEST(AssetGenerator, ReproducesTheCommittedAssetsExactly) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   const std::set<std::string> made = FilesUnder(out);
-  // 41 textures, the info picture, 5 samples and 8 meshes at least.
-  EXPECT_GE(made.size(), 55u);
+  // 41 textures, the info picture, 5 samples, 8 meshes and the archive.
+  EXPECT_EQ(made.size(), 56u);
   for (const std::string& path : made) {
     SCOPED_TRACE(path);
     const fs::path committed = AssetDir() / path;
@@ -39,7 +39,7 @@ TEST(AssetGenerator, ReproducesTheCommittedAssetsExactly) {
     EXPECT_TRUE(ReadBytes(out / path) == ReadBytes(committed)) << "differs from the committed file";
   }
   // And nothing committed among the generated kinds is missing from the output.
-  for (const char* folder : {"textures", "sounds", "info", "meshes"})
+  for (const char* folder : {"textures", "sounds", "info", "meshes", "Data"})
     for (const std::string& path : FilesUnder(AssetDir() / folder))
       EXPECT_TRUE(made.count(std::string(folder) + "/" + path)) << folder << "/" << path << " not generated";
   fs::remove_all(out);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/mesh_list_file.h"
+#include "tools/archive-writer/archive_writer.h"
 #include "tools/assetgen/bmp_writer.h"
 #include "tools/assetgen/frog_mesh.h"
 #include "tools/assetgen/grass_mesh.h"
@@ -48,7 +49,13 @@ std::vector<TAssetFile> MakeAllAssets() {
   jpeg("Grid", PaintGrid());
   files.push_back({"info/Info.jpg", EncodeJpeg(PaintInfoPicture())});
   for (TSampleFile& sample : MakeSamples()) files.push_back({"sounds/" + sample.Name, std::move(sample.File)});
-  for (const TNamedMesh& mesh : MakeMeshes()) files.push_back({"meshes/" + mesh.EntryName, engine::WriteMeshList(mesh.Mesh)});
+  // The meshes as files of their own, and packed compressed into the game's data archive.
+  std::vector<Entry> entries;
+  for (const TNamedMesh& mesh : MakeMeshes()) {
+    entries.push_back({mesh.EntryName, engine::WriteMeshList(mesh.Mesh)});
+    files.push_back({"meshes/" + mesh.EntryName, entries.back().data});
+  }
+  files.push_back({"Data/Vumli.mst", WriteArchive(entries, /*compress=*/true, /*key=*/"")});
   return files;
 }
 

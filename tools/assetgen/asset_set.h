@@ -9,7 +9,7 @@
 namespace assetgen {
 
 struct TAssetFile {
-  std::string Path;  // e.g. "textures/Sun.jpg", "sounds/Bubble.wav", "meshes/FROG.3DS"
+  std::string Path;  // e.g. "textures/Sun.jpg", "sounds/Bubble.wav", "meshes/FROG.3DS", "Data/Vumli.mst"
   std::vector<std::uint8_t> Bytes;
 };
 

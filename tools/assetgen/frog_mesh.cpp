@@ -54,7 +54,7 @@ TMeshBuilder::TUvFn EyeUv(glm::vec3 look) {
     glm::vec2 d(local.x, local.y);
     const float len = glm::length(d);
     const float angle = std::acos(std::clamp(local.z, -1.0f, 1.0f));  // 0 straight at the pupil
-    const float radius = std::min(angle / (kPi * 0.5f), 1.1f) * frogskin::kEyeRadius;
+    const float radius = std::min(angle / (kPi * 0.62f), 1.1f) * frogskin::kEyeRadius;
     if (len > 1e-6f) d *= radius / len;
     return glm::vec2(frogskin::kEyeU, 0.5f) + d;
   };
@@ -113,12 +113,12 @@ engine::TMeshObjectList BuildFrog(const TFrogPose& pose, const char* name, float
 
 engine::TMeshObjectList MakeSittingFrog() {
   TFrogPose pose;
-  pose.Body = {{0.0f, 19.0f, 6.0f}, {22.0f, 15.0f, 27.0f}, 22.0f};
-  pose.Head = {{0.0f, 28.0f, -20.0f}, {20.0f, 12.0f, 17.0f}, 8.0f};
-  pose.Eye = {12.0f, 37.0f, -22.0f};
+  pose.Body = {{0.0f, 16.0f, 6.0f}, {23.0f, 14.0f, 27.0f}, 20.0f};
+  pose.Head = {{0.0f, 24.0f, -20.0f}, {20.0f, 12.0f, 17.0f}, 8.0f};
+  pose.Eye = {12.0f, 33.0f, -22.0f};
   pose.EyeRadius = 8.0f;
   // Front legs straight down in front of the chest.
-  pose.Arm = {{{15.0f, 18.0f, -12.0f}, {20.0f, 9.0f, -20.0f}, {19.0f, 2.0f, -28.0f}}, {5.0f, 4.0f}, 1.0f};
+  pose.Arm = {{{15.0f, 14.0f, -12.0f}, {20.0f, 7.0f, -20.0f}, {19.0f, 2.0f, -28.0f}}, {5.0f, 4.0f}, 1.0f};
   pose.Hand = {21.0f, 1.8f, -32.0f};
   pose.HandRadii = {6.5f, 1.8f, 6.0f};
   // Hind legs folded along the flanks: thigh forward, shin back, foot forward again.
@@ -140,7 +140,7 @@ engine::TMeshObjectList MakeLeapingFrog() {
   pose.Hand = {20.0f, 4.0f, -57.0f};
   pose.HandRadii = {6.0f, 1.8f, 6.0f};
   // Hind legs stretched out straight behind.
-  pose.Leg = {{{13.0f, 16.0f, 28.0f}, {22.0f, 14.0f, 52.0f}, {24.0f, 12.0f, 76.0f}}, {7.5f, 5.0f}, 0.9f};
+  pose.Leg = {{{13.0f, 16.0f, 28.0f}, {22.0f, 14.0f, 52.0f}, {24.0f, 12.0f, 76.0f}}, {9.0f, 6.0f}, 0.9f};
   pose.Foot = {25.0f, 11.0f, 88.0f};
   pose.FootRadii = {8.0f, 1.8f, 12.0f};
   pose.FootYawDegrees = -8.0f;

@@ -1,5 +1,5 @@
-// vumli-assetgen OUTDIR: writes every texture, sample, the info picture and the meshes of the game
-// under OUTDIR. The output depends on nothing but this program: run it twice, get the same bytes.
+// vumli-assetgen OUTDIR: writes every texture, sample, the info picture, the meshes and Data/Vumli.mst
+// of the game under OUTDIR. The output depends on nothing but this program: run it twice, get the same bytes.
 #include <exception>
 #include <filesystem>
 #include <fstream>

@@ -204,7 +204,7 @@ TImage PaintFrogSkin() {
       const float d = std::hypot(dx, dy) / r;
       glm::vec3 c = Mix(glm::vec3(1.0f, 0.85f, 0.25f), glm::vec3(0.75f, 0.45f, 0.05f), SmoothStep(0.2f, 1.0f, d));
       c *= 0.9f + 0.1f * std::sin(d * 25.0f);
-      const float pupil = std::pow(dx / (0.62f * r), 2.0f) + std::pow(dy / (0.28f * r), 2.0f);
+      const float pupil = std::pow(dx / (0.5f * r), 2.0f) + std::pow(dy / (0.22f * r), 2.0f);
       c = Mix(c, glm::vec3(0.02f, 0.02f, 0.0f), 1.0f - SmoothStep(0.8f, 1.0f, pupil));
       c = Mix(c, glm::vec3(0.1f, 0.2f, 0.05f), SmoothStep(1.0f, 1.12f, d));
       img.At(x, y) = c;
