@@ -34,8 +34,8 @@ void AddBlade(TMeshBuilder& b, const TBlade& blade, int segments) {
       const glm::vec3 tangent = glm::normalize(glm::vec3(0.0f, blade.Height, 0.0f) + blade.Lean * (2.0f * t));
       glm::vec3 normal = glm::normalize(glm::cross(across, tangent));
       if (side == 1) normal = -normal;
-      left.push_back(b.Vertex(spine - across * w, normal, {blade.U, t}));
-      right.push_back(b.Vertex(spine + across * w, normal, {blade.U + 0.06f, t}));
+      left.push_back(b.Vertex(spine - across * w, normal, {blade.U, 1.0f - t}));
+      right.push_back(b.Vertex(spine + across * w, normal, {blade.U + 0.06f, 1.0f - t}));
     }
     for (int s = 0; s < segments; ++s) {
       if (side == 0) b.Quad(left[s], right[s], right[s + 1], left[s + 1]);
@@ -89,9 +89,9 @@ engine::TMeshObjectList MakeReeds() {
     const glm::vec3 base = glm::vec3(r * std::cos(a), 0.0f, r * std::sin(a)) * stretch;
     const float height = static_cast<float>(rnd.Range(24.0, 31.0));
     const glm::vec3 tip = base + glm::vec3(std::cos(a) * 2.0f * stretch.x, height, std::sin(a) * 2.0f);
-    const auto stemUv = [](glm::vec3 p, glm::vec3, glm::vec2) { return glm::vec2(0.5f, std::min(0.9f, p.y / 30.0f)); };
+    const auto stemUv = [](glm::vec3 p, glm::vec3, glm::vec2) { return glm::vec2(0.5f, 1.0f - std::min(0.9f, p.y / 30.0f)); };
     AddLimb(b, base, tip, 0.35f * stretch.x, 0.35f, glm::vec3(1, 0, 0), 5, 3, stemUv);
-    const auto headUv = [](glm::vec3, glm::vec3, glm::vec2) { return glm::vec2(0.3f, 0.02f); };
+    const auto headUv = [](glm::vec3, glm::vec3, glm::vec2) { return glm::vec2(0.3f, 0.98f); };
     AddLimb(b, tip - glm::vec3(0, 5.5f, 0), tip - glm::vec3(0, 0.5f, 0), 0.9f * stretch.x, 0.9f,
             glm::vec3(1, 0, 0), 6, 4, headUv);
   }

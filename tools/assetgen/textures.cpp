@@ -84,17 +84,17 @@ TImage PaintBorder() {
 }
 
 TImage PaintLines() {
-  TImage img(128, 128);
-  const glm::vec3 cyan(0.35f, 0.9f, 1.0f), white(0.9f, 1.0f, 1.0f);
-  // Two long lines near the band's edges and a thinner one in its middle (u runs along the ring).
-  GlowLine(img, {-8.0f, 14.0f}, {136.0f, 14.0f}, 2.2f, white, true);
-  GlowLine(img, {-8.0f, 114.0f}, {136.0f, 114.0f}, 2.2f, white, true);
-  GlowLine(img, {-8.0f, 64.0f}, {136.0f, 64.0f}, 1.2f, cyan * 0.8f, true);
-  // Chevrons pointing along the ring make its spin visible.
-  for (int k = 0; k < 4; ++k) {
-    const float x0 = 8.0f + k * 32.0f;
-    GlowLine(img, {x0, 24.0f}, {x0 + 14.0f, 64.0f}, 1.6f, cyan, true);
-    GlowLine(img, {x0 + 14.0f, 64.0f}, {x0, 104.0f}, 1.6f, cyan, true);
+  // The band is only a few pixels tall on screen and minified with mipmaps, so every stroke is bold.
+  TImage img(128, 128, glm::vec3(0.04f, 0.16f, 0.22f));  // a cyan haze over the whole band
+  const glm::vec3 cyan(0.3f, 0.85f, 1.0f), white(0.85f, 1.0f, 1.0f);
+  // Bright rims along both edges of the band (u runs along the ring).
+  GlowLine(img, {-16.0f, 18.0f}, {144.0f, 18.0f}, 9.0f, white, true);
+  GlowLine(img, {-16.0f, 110.0f}, {144.0f, 110.0f}, 9.0f, white, true);
+  // Two bold chevrons pointing along the ring make its spin visible.
+  for (int k = 0; k < 2; ++k) {
+    const float x0 = 14.0f + k * 64.0f;
+    GlowLine(img, {x0, 24.0f}, {x0 + 26.0f, 64.0f}, 7.0f, cyan, true);
+    GlowLine(img, {x0 + 26.0f, 64.0f}, {x0, 104.0f}, 7.0f, cyan, true);
   }
   for (glm::vec3& p : img.Pixels) p = glm::clamp(p, 0.0f, 1.0f);
   return img;

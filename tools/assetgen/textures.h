@@ -1,6 +1,6 @@
 #pragma once
 // Painters of the scene's still textures. Each uses its own fixed seed.
-// Texture coordinates follow OpenGL: v = 0 is the bottom row of the picture.
+// Texture coordinates as the engine uploads pictures (top row first): v = 0 is the picture's top row.
 #include "tools/assetgen/image.h"
 
 namespace assetgen {
