@@ -124,8 +124,8 @@ TEST(MeshFiles, SceneryHasTheSizeItsPlaceInTheSceneNeeds) {
   EXPECT_NEAR(grid.Size().y * 0.2f, 12.0f, 1.5f);
   // Hills: a ring round the pond, rising above the water far behind the board.
   const TBox hills = Bounds(Load("HILLS.3DS"));
-  EXPECT_GT(hills.Min.x, -70.0f);
-  EXPECT_LT(hills.Max.x, 70.0f);
+  EXPECT_GT(hills.Min.x, -80.0f);
+  EXPECT_LT(hills.Max.x, 80.0f);
   EXPECT_GT(hills.Size().z, 100.0f);
   EXPECT_GT(hills.Max.y, 12.0f);
   // Tufts stand on the ground.

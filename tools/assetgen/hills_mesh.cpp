@@ -17,7 +17,7 @@ constexpr int kSteps = 6;
 float Ridge(float s) {
   const float rolling = TiledFractal(s, 0.5f, 7, 1, 3, 61u);
   const float peaks = TiledFractal(s, 0.25f, 3, 1, 2, 67u);
-  return 8.0f + 12.0f * rolling + 10.0f * std::max(0.0f, peaks - 0.45f) * 2.0f;
+  return 9.0f + 12.0f * rolling + 12.0f * std::max(0.0f, peaks - 0.45f) * 2.0f;
 }
 }  // namespace
 
@@ -31,7 +31,7 @@ engine::TMeshObjectList MakeHills() {
   b.Surface(
       [](float s, float t) {
         const float angle = kTwoPi * s;
-        const float radius = 36.0f + 24.0f * t;
+        const float radius = 50.0f + 22.0f * t;
         const float crest = 0.4f + 0.1f * std::sin(s * kTwoPi * 5.0f);
         const float shape = t < crest ? std::sin(0.5f * std::numbers::pi_v<float> * t / crest)
                                       : std::cos(0.5f * std::numbers::pi_v<float> * (t - crest) / (1.0f - crest));

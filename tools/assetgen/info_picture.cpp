@@ -76,8 +76,10 @@ void PaintHills(TImage& img) {
   for (int x = 0; x < kW; ++x) {
     const float u = x / 320.0f;
     const float top = kHorizon + 4.0f - 26.0f * std::pow(TiledFractal(u, 0.5f, 3, 1, 3, 13u), 2.0f) - 6.0f * std::sin(u * 7.0f);
-    for (int y = static_cast<int>(top); y < static_cast<int>(kHorizon) + 1; ++y)
-      img.At(x, y) = glm::vec3(0.01f, 0.015f, 0.03f);
+    // The top pixel is covered only in part: blend it, so the ridge line has no stair steps.
+    const int first = static_cast<int>(std::floor(top));
+    for (int y = first; y < static_cast<int>(kHorizon) + 1; ++y)
+      img.Blend(x, y, glm::vec3(0.01f, 0.015f, 0.03f), y == first ? 1.0f - (top - first) : 1.0f);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "tools/assetgen/samples.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,25 +35,48 @@ TSampleBuffer Bubble() {
   return buf;
 }
 
-// A two-part croak ("rib-bit"): a buzzing pulse train with a throat resonance, pulses at about 60 per second.
+// A two-part croak ("rib-bit"): a glottal pulse train rings two throat resonances (a buzzy,
+// hollow tone), its loudness throbbing about 25 times a second, the second part lower and longer.
 TSampleBuffer Croak() {
   TSampleBuffer buf(11025, 3757);
-  struct TPart { float Start, Length, Pitch, Formant; };
-  for (const TPart& p : {TPart{0.0f, 0.12f, 95.0f, 520.0f}, TPart{0.16f, 0.17f, 82.0f, 430.0f}}) {
-    float phase = 0.0f;
-    for (std::size_t i = 0; i < buf.Samples.size(); ++i) {
-      const float t = buf.Seconds(i) - p.Start;
-      if (t < 0.0f || t > p.Length) continue;
-      const float f0 = p.Pitch * (1.0f + 0.15f * std::sin(kTwoPi * t / p.Length * 0.5f));
-      phase += f0 / buf.Rate;
-      const float cycle = phase - std::floor(phase);
-      // Each glottal pulse rings the throat resonance for a short while.
-      const float ring = std::exp(-cycle * 6.0f) * std::sin(kTwoPi * p.Formant * cycle / f0);
-      const float buzz = (cycle < 0.5f ? 1.0f : -0.4f) * 0.3f;
-      const float shape = std::sin(std::numbers::pi_v<float> * t / p.Length);
-      const float flutter = 0.6f + 0.4f * std::sin(kTwoPi * 30.0f * t);
-      buf.Samples[i] += (ring + buzz) * shape * flutter;
+  TSeededRandom rnd(0xC70Au);
+  struct TResonator {
+    float A1, A2, Y1 = 0.0f, Y2 = 0.0f;
+    TResonator(float frequency, float bandwidth, float rate) {
+      const float r = std::exp(-std::numbers::pi_v<float> * bandwidth / rate);
+      A1 = 2.0f * r * std::cos(kTwoPi * frequency / rate);
+      A2 = -r * r;
     }
+    float Step(float x) {
+      const float y = A1 * Y1 + A2 * Y2 + x;
+      Y2 = Y1;
+      Y1 = y;
+      return y;
+    }
+  };
+  struct TPart { float Start, Length, Pitch; };
+  TResonator low(420.0f, 60.0f, 11025.0f), high(1150.0f, 140.0f, 11025.0f);
+  float phase = 0.0f, lastIn = 0.0f, lastOut = 0.0f;
+  for (std::size_t i = 0; i < buf.Samples.size(); ++i) {
+    const float now = buf.Seconds(i);
+    float drive = 0.0f;
+    for (const TPart& p : {TPart{0.0f, 0.12f, 95.0f}, TPart{0.15f, 0.18f, 80.0f}}) {
+      const float t = now - p.Start;
+      if (t < 0.0f || t > p.Length) continue;
+      const float envelope = std::min({1.0f, t / 0.01f, (p.Length - t) / 0.03f});
+      const float throb = 0.55f + 0.45f * std::sin(kTwoPi * 25.0f * t);
+      const float f0 = p.Pitch * (1.0f - 0.12f * t / p.Length);  // the pitch sags a little
+      phase += f0 / buf.Rate;
+      const float pulse = phase >= 1.0f ? 1.0f : 0.0f;
+      phase -= std::floor(phase);
+      drive = envelope * throb * (pulse + 0.03f * static_cast<float>(rnd.Range(-1.0, 1.0)));
+    }
+    const float voiced = low.Step(drive) + 0.45f * high.Step(drive);
+    // Remove any offset so the sample swings evenly about silence.
+    const float out = voiced - lastIn + 0.995f * lastOut;
+    lastIn = voiced;
+    lastOut = out;
+    buf.Samples[i] = out;
   }
   Normalise(buf, 0.85f);
   return buf;
