@@ -88,8 +88,9 @@ TImage PaintLines() {
   TImage img(128, 128, glm::vec3(0.04f, 0.16f, 0.22f));  // a cyan haze over the whole band
   const glm::vec3 cyan(0.3f, 0.85f, 1.0f), white(0.85f, 1.0f, 1.0f);
   // Bright rims along both edges of the band (u runs along the ring).
-  GlowLine(img, {-16.0f, 18.0f}, {144.0f, 18.0f}, 9.0f, white, true);
-  GlowLine(img, {-16.0f, 110.0f}, {144.0f, 110.0f}, 9.0f, white, true);
+  // Full-width lines need no wrapping: every column gets the same profile.
+  GlowLine(img, {0.0f, 18.0f}, {128.0f, 18.0f}, 9.0f, white);
+  GlowLine(img, {0.0f, 110.0f}, {128.0f, 110.0f}, 9.0f, white);
   // Two bold chevrons pointing along the ring make its spin visible.
   for (int k = 0; k < 2; ++k) {
     const float x0 = 14.0f + k * 64.0f;

@@ -55,10 +55,12 @@ TImage PaintWaterFrame(int frame) {
       const float dy = (WaterHeight(u, v + kStep, t) - WaterHeight(u, v - kStep, t)) / (2.0f * kStep);
       const glm::vec3 normal = glm::normalize(glm::vec3(-dx * 0.05f, -dy * 0.05f, 1.0f));
       const float facing = std::max(0.0f, glm::dot(normal, light));
-      const float glint = std::pow(facing, 60.0f);
+      // Slope glints are long streaks along the crests; sparkles where several crests meet are round.
+      const float glint = std::pow(facing, 60.0f) * 0.3f;
       const float crest = std::clamp((h - 0.35f) * 1.5f, 0.0f, 1.0f);
+      const float sparkle = SmoothStep(0.6f, 0.95f, h);
       glm::vec3 c = glm::vec3(0.01f, 0.04f, 0.12f) + glm::vec3(0.02f, 0.06f, 0.12f) * (h + 1.0f) * 0.5f;
-      c += glm::vec3(0.5f, 0.7f, 0.9f) * glint + glm::vec3(0.05f, 0.12f, 0.2f) * crest;
+      c += glm::vec3(0.5f, 0.7f, 0.9f) * (glint + sparkle * 0.8f) + glm::vec3(0.05f, 0.12f, 0.2f) * crest;
       img.At(x, y) = c;
     }
   return img;
