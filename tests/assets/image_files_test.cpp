@@ -1,6 +1,7 @@
 // Formats and sizes of the textures and the info picture, and the water's seamless tiling and looping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -149,6 +150,30 @@ TEST(ImageFiles, WaterFramesTileAndLoopWithoutASeam) {
   EXPECT_GT(typical, 0.5);
   EXPECT_LT(FrameDifference(frames[31], frames[0]), typical * 1.5);
   EXPECT_GT(FrameDifference(frames[0], frames[16]), typical);
+}
+
+TEST(ImageFiles, InfoPictureKeepsItsLabelAreasDarkAndCalm) {
+  int w = 0, h = 0;
+  const std::vector<std::uint8_t> rgb = DecodeJpeg(ReadBytes(AssetDir() / "info/Info.jpg"), w, h);
+  ASSERT_EQ(w, 320);
+  // Where the about box lays its links, phone line, fading text and button over the picture.
+  struct TArea { int X, Y, W, H; };
+  for (const TArea& a : {TArea{5, 24, 312, 32}, TArea{69, 58, 185, 20}, TArea{138, 132, 172, 14},
+                         TArea{128, 160, 177, 65}, TArea{21, 241, 201, 13}, TArea{242, 240, 57, 17}}) {
+    SCOPED_TRACE(::testing::Message() << "area at " << a.X << "," << a.Y);
+    double sum = 0.0, sumSquares = 0.0;
+    const int n = a.W * a.H;
+    for (int y = a.Y; y < a.Y + a.H; ++y)
+      for (int x = a.X; x < a.X + a.W; ++x) {
+        const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 3;
+        const double luma = 0.299 * rgb[i] + 0.587 * rgb[i + 1] + 0.114 * rgb[i + 2];
+        sum += luma;
+        sumSquares += luma * luma;
+      }
+    const double mean = sum / n, spread = std::sqrt(std::max(0.0, sumSquares / n - mean * mean));
+    EXPECT_LT(mean, 30.0);    // lime, white and red texts stand out on it
+    EXPECT_LT(spread, 10.0);  // no busy detail (stars, ripples) under the letters
+  }
 }
 
 TEST(ImageFiles, AdditiveTexturesAreBlackAtTheirBorders) {

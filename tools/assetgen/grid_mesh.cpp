@@ -22,14 +22,18 @@ glm::vec2 BoardToGrid(float x, float y) {
   return {pond.x / kGridScale.x, glm::dot(pond, kGridUp) / kGridScale.y};
 }
 
+// The lattice lies this far behind the grid's own plane (0.5 world units at the scene's scale), so
+// the rims of the rocking pads and the backs of the frogs stay in front of it.
+constexpr float kBack = -2.5f;
+
 // A bar from a to b (in the grid's plane) of the given half-width, raised 'depth' towards +Z:
 // front face and four sides, texture v across the bar and u along it.
 void AddBar(TMeshBuilder& b, glm::vec2 a, glm::vec2 c, float halfWidth, float depth) {
   const glm::vec2 along = glm::normalize(c - a);
   const glm::vec2 side(-along.y, along.x);
   const float length = glm::length(c - a);
-  const glm::vec3 p[4] = {glm::vec3(a - side * halfWidth, 0.0f), glm::vec3(c - side * halfWidth, 0.0f),
-                          glm::vec3(c + side * halfWidth, 0.0f), glm::vec3(a + side * halfWidth, 0.0f)};
+  const glm::vec3 p[4] = {glm::vec3(a - side * halfWidth, kBack), glm::vec3(c - side * halfWidth, kBack),
+                          glm::vec3(c + side * halfWidth, kBack), glm::vec3(a + side * halfWidth, kBack)};
   const glm::vec3 up(0.0f, 0.0f, depth);
   const float uEnd = length / 5.0f;
   const glm::vec3 front(0, 0, 1);

@@ -65,11 +65,11 @@ TImage PaintBorder() {
   TImage img(kW, kH);
   for (int y = 0; y < kH; ++y)
     for (int x = 0; x < kW; ++x) {
-      // Distance inside a rounded rectangle inset by 3 pixels.
+      // Distance inside a rounded rectangle inset by 1.5 pixels (the second text line reaches low).
       const float px = x + 0.5f, py = y + 0.5f;
       const float r = 8.0f;
-      const float qx = std::max(std::abs(px - kW / 2.0f) - (kW / 2.0f - 3.0f - r), 0.0f);
-      const float qy = std::max(std::abs(py - kH / 2.0f) - (kH / 2.0f - 3.0f - r), 0.0f);
+      const float qx = std::max(std::abs(px - kW / 2.0f) - (kW / 2.0f - 1.5f - r), 0.0f);
+      const float qy = std::max(std::abs(py - kH / 2.0f) - (kH / 2.0f - 1.5f - r), 0.0f);
       const float inside = r - std::hypot(qx, qy);  // > 0 inside, distance to the edge
       const float fill = SmoothStep(-0.5f, 0.5f, inside);
       const glm::vec3 glass = Mix(glm::vec3(0.03f, 0.07f, 0.16f), glm::vec3(0.01f, 0.02f, 0.07f), py / kH);

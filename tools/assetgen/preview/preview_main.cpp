@@ -1,4 +1,4 @@
-// vumli-assetpreview ARCHIVE OUT.png [WIDTH HEIGHT [leap] [orbit DEGREES]]: draws the pond with the
+// vumli-assetpreview ARCHIVE OUT.png [WIDTH HEIGHT [leap] [orbit DEGREES] [zoom FACTOR]]: draws the pond with the
 // generated assets through the engine and saves the frame. Needs an X display (Xvfb will do).
 #include <QApplication>
 #include <QImage>
@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::cerr << "usage: vumli-assetpreview ARCHIVE OUT.png [WIDTH HEIGHT] [leap] [orbit DEGREES]\n";
+    std::cerr << "usage: vumli-assetpreview ARCHIVE OUT.png [WIDTH HEIGHT] [leap] [orbit DEGREES] [zoom FACTOR]\n";
     return 2;
   }
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -27,16 +27,18 @@ int main(int argc, char** argv) {
   const int width = argc > 4 ? std::atoi(argv[3]) : 700;
   const int height = argc > 4 ? std::atoi(argv[4]) : 581;
   bool leap = false;
-  float orbit = 0.0f;
+  float orbit = 0.0f, zoom = 1.0f;
   for (int i = 5; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "leap") leap = true;
     if (arg == "orbit" && i + 1 < argc) orbit = static_cast<float>(std::atof(argv[++i]));
+    if (arg == "zoom" && i + 1 < argc) zoom = static_cast<float>(std::atof(argv[++i]));
   }
   try {
     assetpreview::TPondPreview preview;
     assetpreview::BuildPondPreview(preview, argv[1], leap);
     if (orbit != 0.0f) preview.Camera->MoveAroundTarget(0.0f, orbit);
+    if (zoom > 0.0f && zoom != 1.0f) preview.Camera->AdjustDistanceToTarget(1.0f / zoom);
     engine::TGLSceneViewer viewer;
     viewer.Scene = &preview.Scene;
     viewer.Camera = preview.Camera;
