@@ -83,7 +83,7 @@ TEST(MeshFiles, FrogsAreClosedBodiesOfFrogSizeStandingOnTheirOrigin) {
   for (const char* name : {"FROG.3DS", "FROGJUMP.3DS"}) {
     SCOPED_TRACE(name);
     const engine::TMeshObjectList frog = Load(name);
-    EXPECT_LE(frog.TriangleCount(), 1500u);
+    EXPECT_LE(frog.TriangleCount(), 1000u);  // 44 of them on the board, every frame
     EXPECT_GT(SignedVolume(frog), 0.0);  // wound outward
     const TBox box = Bounds(frog);
     // About 0.9 world units across at the board's 0.012 scale; the base on y = 0, centred in x.

@@ -82,7 +82,7 @@ void AddLimbChain(TMeshBuilder& b, const TLimb& limb, bool left, const TMeshBuil
     }
     // Extend each segment a little past its joints so neighbouring segments overlap.
     const glm::vec3 dir = glm::normalize(c - a) * limb.Widths[i] * 0.6f;
-    AddLimb(b, a - dir, c + dir, limb.Widths[i], limb.Widths[i] * limb.Flatten, glm::vec3(0, 1, 0), 7, 5, uv);
+    AddLimb(b, a - dir, c + dir, limb.Widths[i], limb.Widths[i] * limb.Flatten, glm::vec3(0, 1, 0), 6, 4, uv);
   }
 }
 
@@ -92,19 +92,19 @@ engine::TMeshObjectList BuildFrog(const TFrogPose& pose, const char* name, float
   mesh.Name = name;
   TMeshBuilder b(mesh);
   const auto skin = SkinUv(front, back);
-  AddEllipsoid(b, pose.Body.Centre, pose.Body.Radii, Pitch(pose.Body.PitchDegrees), 14, 9, skin);
-  AddEllipsoid(b, pose.Head.Centre, pose.Head.Radii, Pitch(pose.Head.PitchDegrees), 12, 8, skin);
+  AddEllipsoid(b, pose.Body.Centre, pose.Body.Radii, Pitch(pose.Body.PitchDegrees), 12, 8, skin);
+  AddEllipsoid(b, pose.Head.Centre, pose.Head.Radii, Pitch(pose.Head.PitchDegrees), 10, 7, skin);
   for (bool left : {false, true}) {
     const float side = left ? -1.0f : 1.0f;
     const glm::vec3 eye = left ? Mirror(pose.Eye) : pose.Eye;
     const glm::vec3 look = glm::normalize(glm::vec3(0.6f * side, 0.35f, -0.72f));
-    AddEllipsoid(b, eye, glm::vec3(pose.EyeRadius), FacingRotation(look, glm::vec3(0, 1, 0)), 10, 7, EyeUv(look));
+    AddEllipsoid(b, eye, glm::vec3(pose.EyeRadius), FacingRotation(look, glm::vec3(0, 1, 0)), 8, 6, EyeUv(look));
     AddLimbChain(b, pose.Arm, left, skin);
     AddLimbChain(b, pose.Leg, left, skin);
     const glm::vec3 hand = left ? Mirror(pose.Hand) : pose.Hand;
     const glm::vec3 foot = left ? Mirror(pose.Foot) : pose.Foot;
-    AddEllipsoid(b, hand, pose.HandRadii, Yaw(-20.0f * side), 8, 4, skin);
-    AddEllipsoid(b, foot, pose.FootRadii, Yaw(pose.FootYawDegrees * side), 8, 4, skin);
+    AddEllipsoid(b, hand, pose.HandRadii, Yaw(-20.0f * side), 6, 4, skin);
+    AddEllipsoid(b, foot, pose.FootRadii, Yaw(pose.FootYawDegrees * side), 6, 4, skin);
   }
   return list;
 }
