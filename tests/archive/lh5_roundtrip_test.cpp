@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "archive/zarn_stream_routines.h"
-#include "lzh_member.h"
+#include "tools/archive-writer/lzh_member.h"
 #include "sample_data.h"
 #include "tools/archive-writer/lh5_encoder.h"
 
@@ -42,6 +42,9 @@ TBytes Mixed(std::size_t n) {
 std::vector<TRoundTrip> Cases() {
   TLh5EncoderOptions tinyBlocks;
   tinyBlocks.blockSymbols = 7;
+  TLh5EncoderOptions wholeBlocks;
+  wholeBlocks.blockSymbols = 65535;
+  wholeBlocks.splitBlocks = false;
   TLh5EncoderOptions greedy;
   greedy.lazy = false;
   greedy.maxChain = 4;
@@ -53,7 +56,9 @@ std::vector<TRoundTrip> Cases() {
       {"long runs", LongRuns(), {}},
       {"one byte 300000 times", TBytes(300000, 0xAB), {}},
       {"random", RandomBytes(30000, 9), {}},
-      {"random, over 65535 literals in a block", RandomBytes(140000, 10), {}},
+      {"random, over 65535 literals", RandomBytes(140000, 10), {}},
+      {"random, blocks of 65535 symbols", RandomBytes(140000, 10), wholeBlocks},
+      {"text, blocks of 65535 symbols", WordText(400000, 10), wholeBlocks},
       {"mixed, over 64 KB", Mixed(200000), {}},
       {"period 1000, matches across 8192-byte pieces", RepeatedBlock(50000, 1000, 11), {}},
       {"period 8192, the longest distance", RepeatedBlock(40000, 8192, 12), {}},

@@ -11,7 +11,7 @@ namespace vumli_test {
 // A copy of the game in a folder of its own, so its folders are derived from there.
 class ProgramCopy {
  public:
-  enum class Data { Archive, EmptyFolder, None };
+  enum class Data { Archive, EmptyFolder, None, WrongSignature, TwoBytes };
   explicit ProgramCopy(Data data, bool stripVersionRecord = false);
   QString Program() const { return dir_.filePath("vumli"); }
   QString Folder() const { return dir_.path(); }

@@ -139,6 +139,29 @@ void PutBlock(TLh5BitWriter& out, std::span<const TToken> tokens) {
   }
 }
 
+// Size in bytes of the tokens written as one block (from a byte boundary).
+std::size_t BlockBytes(std::span<const TToken> tokens) {
+  std::vector<std::uint8_t> scratch;
+  TLh5BitWriter bits(scratch);
+  PutBlock(bits, tokens);
+  bits.Flush();
+  return scratch.size();
+}
+
+// Writes the tokens as one block, or as two halves (each split further) when that is smaller.
+void PutSplitBlock(TLh5BitWriter& out, std::span<const TToken> tokens) {
+  constexpr std::size_t kSmallest = 1024;
+  if (tokens.size() >= 2 * kSmallest) {
+    const auto left = tokens.first(tokens.size() / 2), right = tokens.subspan(tokens.size() / 2);
+    if (BlockBytes(left) + BlockBytes(right) < BlockBytes(tokens)) {
+      PutSplitBlock(out, left);
+      PutSplitBlock(out, right);
+      return;
+    }
+  }
+  PutBlock(out, tokens);
+}
+
 // A match is worth its bits: a 3-byte match far away costs more than three literals.
 bool Worthwhile(const TLh5Match& m) { return m.length > kMinMatch || (m.length == kMinMatch && m.distance <= 4096); }
 
@@ -183,7 +206,9 @@ std::vector<std::uint8_t> CompressLh5(std::span<const std::uint8_t> data, const 
   TLh5BitWriter bits(out);
   for (std::size_t at = 0; at < tokens.size(); at += options.blockSymbols) {
     const std::size_t n = std::min<std::size_t>(options.blockSymbols, tokens.size() - at);
-    PutBlock(bits, std::span(tokens).subspan(at, n));
+    const auto block = std::span(tokens).subspan(at, n);
+    if (options.splitBlocks) PutSplitBlock(bits, block);
+    else PutBlock(bits, block);
   }
   bits.Flush();
   return out;

@@ -7,7 +7,8 @@
 
 struct TLh5EncoderOptions {
   unsigned maxChain = 1024;         // hash-chain candidates tried per position
-  unsigned blockSymbols = 65535;    // symbols per block, 1..65535
+  unsigned blockSymbols = 16384;    // the most symbols in one block, 1..65535
+  bool splitBlocks = true;          // halve a block while its halves cost fewer bits
   bool lazy = true;                 // try the next position before taking a match
 };
 

@@ -16,7 +16,7 @@ inline std::uint16_t LzhCrc16(std::span<const std::uint8_t> bytes) {
   return crc;
 }
 
-inline void PutLe(std::vector<std::uint8_t>& out, std::uint32_t v, int n) {
+inline void LzhPutLe(std::vector<std::uint8_t>& out, std::uint32_t v, int n) {
   for (int i = 0; i < n; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
 }
 
@@ -27,34 +27,34 @@ inline std::vector<std::uint8_t> LzhWithMember(int level, const std::string& nam
   const auto n = static_cast<std::uint8_t>(name.size());
   std::vector<std::uint8_t> h;
   if (level == 2) {
-    PutLe(h, 0, 2);  // whole header size, filled in below
+    LzhPutLe(h, 0, 2);  // whole header size, filled in below
   } else {
     h.push_back(0);
     h.push_back(0);  // size and checksum, filled in below
   }
   for (const char c : std::string("-lh5-")) h.push_back(static_cast<std::uint8_t>(c));
   const auto compressedSize = static_cast<std::uint32_t>(bits.size());
-  PutLe(h, compressedSize, 4);  // level 1 counts its extended headers here too; it has none
-  PutLe(h, static_cast<std::uint32_t>(original.size()), 4);
-  PutLe(h, level == 2 ? 1700000000u : 0x5A210000u, 4);  // time stamp (Unix for level 2, DOS otherwise)
+  LzhPutLe(h, compressedSize, 4);  // level 1 counts its extended headers here too; it has none
+  LzhPutLe(h, static_cast<std::uint32_t>(original.size()), 4);
+  LzhPutLe(h, level == 2 ? 1700000000u : 0x5A210000u, 4);  // time stamp (Unix for level 2, DOS otherwise)
   h.push_back(0x20);
   h.push_back(static_cast<std::uint8_t>(level));
   if (level == 2) {
-    PutLe(h, crc, 2);
+    LzhPutLe(h, crc, 2);
     h.push_back('U');
-    PutLe(h, 3u + n, 2);  // file name extended header: type, name, size of the next one
+    LzhPutLe(h, 3u + n, 2);  // file name extended header: type, name, size of the next one
     h.push_back(0x01);
     h.insert(h.end(), name.begin(), name.end());
-    PutLe(h, 0, 2);
+    LzhPutLe(h, 0, 2);
     h[0] = static_cast<std::uint8_t>(h.size());
     h[1] = static_cast<std::uint8_t>(h.size() >> 8);
   } else {
     h.push_back(n);
     h.insert(h.end(), name.begin(), name.end());
-    PutLe(h, crc, 2);
+    LzhPutLe(h, crc, 2);
     if (level == 1) {
       h.push_back('U');
-      PutLe(h, 0, 2);  // no extended headers
+      LzhPutLe(h, 0, 2);  // no extended headers
     }
     h[0] = static_cast<std::uint8_t>(h.size() - 2);
     std::uint8_t sum = 0;
