@@ -32,7 +32,8 @@ constexpr std::optional<int> JumpMiddle(int d, int t) {
 
 // The jump attempt from d to t; middleFrogShown tells whether the frog of the middle cell is
 // shown (on a board in line with its scene, Board[m] == cellFrog). Legal when the middle cell
-// exists, its frog is shown, Board[t] == cellEmpty and Board[d] == cellFrog.
+// exists, its frog is shown, Board[t] == cellEmpty and Board[d] == cellFrog. The window asks
+// JumpMiddle(d, t) first to find the frog whose visibility it passes.
 constexpr std::optional<TJump> TryJump(const TBoard& board, int d, int t, bool middleFrogShown) {
   const std::optional<int> m = JumpMiddle(d, t);
   if (!m || !middleFrogShown || board[t] != cellEmpty || board[d] != cellFrog) return std::nullopt;
