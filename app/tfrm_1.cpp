@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +16,7 @@
 #include "app/damaged_archive.h"
 #include "app/error_box.h"
 #include "app/file_version.h"
+#include "archive/zarn_stream_col.h"
 #include "engine/cadencer.h"
 #include "engine/random.h"
 #include "engine/scene_viewer.h"
@@ -26,7 +26,7 @@ constexpr int kBorderWidth = 3;
 const QColor clBtnFace(240, 240, 240);
 }  // namespace
 
-Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent) {
+Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZarnStreams>()) {
   setWindowTitle("Vumli 3D");
   resize(700, 600);
   QFont font("MS Sans Serif");
@@ -141,8 +141,7 @@ void Tfrm_1::FormCreate() {
 }
 
 void Tfrm_1::OpenDataArchive() {
-  QFile archive(DataDir + "Vumli.mst");
-  if (!archive.open(QIODevice::ReadOnly)) throw std::runtime_error(archive.errorString().toStdString());
+  mst_1->LoadFromFile((DataDir + "Vumli.mst").toStdString());
 }
 
 void Tfrm_1::GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "app/program_folders.h"
 
@@ -13,6 +14,7 @@ class QTimer;
 class QKeyEvent;
 class QCloseEvent;
 class QResizeEvent;
+class TZarnStreams;
 
 namespace engine {
 class TGLCadencer;
@@ -44,6 +46,7 @@ class Tfrm_1 : public QMainWindow {
   QTimer* tim_Fx = nullptr;
   engine::TGLCadencer* cad_1 = nullptr;
   engine::TGLSceneViewer* vwr_1 = nullptr;
+  std::unique_ptr<TZarnStreams> mst_1;  // the data archive, kept until the window closes
 
   // Folders and caption.
   QString AppDir, DataDir, SaveDir;

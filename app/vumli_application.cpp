@@ -1,20 +1,11 @@
 #include "app/vumli_application.h"
 
-#include <QSurfaceFormat>
 #include <exception>
 
 #include "app/error_box.h"
+#include "engine/opengl_setup.h"
 
-void PrepareApplication() {
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QSurfaceFormat format;
-  format.setVersion(3, 3);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  format.setDepthBufferSize(24);
-  format.setSamples(0);
-  format.setSwapInterval(1);
-  QSurfaceFormat::setDefaultFormat(format);
-}
+void PrepareApplication() { engine::PrepareOpenGL(); }
 
 TVumliApplication::TVumliApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("Vumli");

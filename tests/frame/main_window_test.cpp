@@ -1,0 +1,112 @@
+// The main window as the player meets it: size, menu, dialogs, folders and caption.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "app/tfrm_1.h"
+#include "engine/cadencer.h"
+
+namespace {
+
+struct MenuItem {
+  const char* caption;  // "-" for a separator
+  int tag;
+};
+
+}  // namespace
+
+TEST(MainWindow, StartsUpWithItsSizeFontAndCaption) {
+  Tfrm_1 frm;
+  ASSERT_TRUE(frm.StartedUp());
+  EXPECT_EQ(frm.size(), QSize(700, 600));
+  EXPECT_EQ(frm.font().family().toStdString(), "MS Sans Serif");
+  EXPECT_EQ(frm.font().pixelSize(), 11);
+  EXPECT_TRUE(frm.font().bold());
+  // This test program has no version record of its own, so the caption shows 0.0.
+  EXPECT_EQ(frm.windowTitle().toStdString(), "Vumli 3D - V 0.0");
+  EXPECT_EQ(frm.VersionCaption, frm.windowTitle());
+  EXPECT_EQ(frm.PickedTag, 0);
+}
+
+TEST(MainWindow, MenuBarHoldsTheDropDownAndInfo) {
+  Tfrm_1 frm;
+  const QList<QAction*> bar = frm.menuBar()->actions();
+  ASSERT_EQ(bar.size(), 2);
+  EXPECT_EQ(bar[0]->text().toStdString(), "&Főmenü");
+  EXPECT_EQ(bar[0]->menu(), frm.Mn1);
+  EXPECT_EQ(bar[1], frm.Info1);
+  EXPECT_EQ(frm.Info1->text().toStdString(), "Info");
+  EXPECT_EQ(Tfrm_1::TagOf(frm.Info1), 6);
+
+  const MenuItem expected[] = {{"Új játék", 4}, {"-", 0},  {"Pálya betöltés", 2},
+                               {"Pálya mentés", 3}, {"-", 0}, {"Kilép", 5}};
+  const QList<QAction*> items = frm.Mn1->actions();
+  ASSERT_EQ(items.size(), static_cast<qsizetype>(std::size(expected)));
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (std::string(expected[i].caption) == "-") {
+      EXPECT_TRUE(items[i]->isSeparator());
+    } else {
+      EXPECT_FALSE(items[i]->isSeparator());
+      EXPECT_EQ(items[i]->text().toStdString(), expected[i].caption);
+      EXPECT_EQ(Tfrm_1::TagOf(items[i]), expected[i].tag);
+    }
+  }
+  EXPECT_EQ(items[0], frm.New1);
+  EXPECT_EQ(items[2], frm.Load1);
+  EXPECT_EQ(items[3], frm.Save1);
+  EXPECT_EQ(items[5], frm.Exit1);
+}
+
+TEST(MainWindow, FoldersFollowTheProgramFile) {
+  Tfrm_1 frm;
+  const QString appDir = QCoreApplication::applicationDirPath() + "/";
+  EXPECT_EQ(frm.AppDir, appDir);
+  EXPECT_EQ(frm.DataDir, appDir + "Data/");
+  EXPECT_EQ(frm.SaveDir, appDir + "Save/");
+  EXPECT_FALSE(QFileInfo::exists(frm.SaveDir)) << "the program must not create its Save folder";
+}
+
+TEST(MainWindow, LayoutDialogsShareFilterAndExtension) {
+  Tfrm_1 frm;
+  for (QFileDialog* d : {frm.OD1, frm.SD1}) {
+    EXPECT_EQ(d->nameFilters(), QStringList{"Vumli mentett pálya (*.vmp)"});
+    EXPECT_EQ(d->defaultSuffix().toStdString(), "vmp");
+  }
+  EXPECT_EQ(frm.OD1->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(frm.OD1->fileMode(), QFileDialog::AnyFile) << "a typed missing name must reach the load";
+  EXPECT_EQ(frm.SD1->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(frm.SD1->testOption(QFileDialog::DontConfirmOverwrite));
+}
+
+TEST(MainWindow, TimersAreSetAsTheGameNeedsThem) {
+  Tfrm_1 frm;
+  EXPECT_EQ(frm.tim_1->interval(), 100);
+  EXPECT_TRUE(frm.tim_1->isActive());
+  EXPECT_EQ(frm.tim_Fx->interval(), 300);
+  EXPECT_FALSE(frm.tim_Fx->isActive());
+  EXPECT_TRUE(frm.cad_1->Enabled());
+}
+
+TEST(MainWindow, ExitClosesTheWindowAndStopsTheClock) {
+  Tfrm_1 frm;
+  frm.show();
+  ASSERT_TRUE(frm.isVisible());
+  frm.MenuClick(frm.Mn1->menuAction());  // the drop-down's own item does nothing
+  EXPECT_TRUE(frm.isVisible());
+  frm.Exit1->trigger();
+  EXPECT_FALSE(frm.isVisible());
+  EXPECT_FALSE(frm.cad_1->Enabled());
+}
+
+TEST(MainWindow, EscapeClosesTheWindow) {
+  Tfrm_1 frm;
+  frm.show();
+  frm.FormKeyDown(Qt::Key_Escape);
+  EXPECT_FALSE(frm.isVisible());
+}

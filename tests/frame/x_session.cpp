@@ -1,0 +1,76 @@
+#include "tests/frame/x_session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+namespace vumli_test {
+
+QString Xdotool(const QStringList& args) {
+  QProcess p;
+  p.start("xdotool", args);
+  p.waitForFinished(10000);
+  return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+ProgramCopy::ProgramCopy(Data data, bool stripVersionRecord) {
+  const QString target = Program();
+  if (stripVersionRecord)
+    QProcess::execute("objcopy", {"--remove-section=.vumli.version", VUMLI_PROGRAM, target});
+  else
+    QFile::copy(VUMLI_PROGRAM, target);
+  QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
+  if (data == Data::None) return;
+  QDir(dir_.path()).mkdir("Data");
+  const QString archive = dir_.filePath("Data/Vumli.mst");
+  if (data == Data::Archive) QFile::copy(QFileInfo(VUMLI_PROGRAM).absolutePath() + "/Data/Vumli.mst", archive);
+  if (data == Data::WrongSignature || data == Data::TwoBytes) {
+    QFile f(archive);
+    f.open(QIODevice::WriteOnly);
+    f.write(data == Data::TwoBytes ? QByteArray("  ") : QByteArray("  \x01\x02\x03\x04\x05\x06\x07\x09\0\0\0\0", 14));
+  }
+}
+
+RunningProgram::RunningProgram(const QString& program, const QString& workingDir) {
+  process_.setWorkingDirectory(workingDir);
+  process_.start(program, {});
+  process_.waitForStarted();
+}
+
+RunningProgram::~RunningProgram() {
+  if (process_.state() != QProcess::NotRunning) {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+}
+
+qulonglong RunningProgram::WaitForWindow(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  const QString pid = QString::number(process_.processId());
+  while (clock.elapsed() < ms && process_.state() == QProcess::Running) {
+    const QString found = Xdotool({"search", "--onlyvisible", "--pid", pid});
+    if (!found.isEmpty()) {
+      QThread::msleep(300);  // let it finish mapping and painting
+      return found.split('\n').first().toULongLong();
+    }
+    QThread::msleep(100);
+  }
+  return 0;
+}
+
+QString RunningProgram::WindowName(qulonglong window) {
+  return Xdotool({"getwindowname", QString::number(window)});
+}
+
+void RunningProgram::Keys(qulonglong window, const QStringList& keys) {
+  Xdotool({"windowfocus", "--sync", QString::number(window)});
+  Xdotool(QStringList{"key", "--delay", "50"} + keys);
+}
+
+bool RunningProgram::WaitForExit(int ms) { return process_.waitForFinished(ms); }
+
+QString RunningProgram::StandardError() { return QString::fromUtf8(process_.readAllStandardError()); }
+
+}  // namespace vumli_test

@@ -1,0 +1,44 @@
+#pragma once
+// Runs the real program on the test's X server and drives it with real X input (xdotool).
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace vumli_test {
+
+// A copy of the game in a folder of its own, so its folders are derived from there.
+class ProgramCopy {
+ public:
+  enum class Data { Archive, EmptyFolder, None, WrongSignature, TwoBytes };
+  explicit ProgramCopy(Data data, bool stripVersionRecord = false);
+  QString Program() const { return dir_.filePath("vumli"); }
+  QString Folder() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+class RunningProgram {
+ public:
+  // Starts `program` with its working folder somewhere else than its own.
+  explicit RunningProgram(const QString& program, const QString& workingDir);
+  ~RunningProgram();
+
+  // The first visible window of the process, waiting up to `ms`; 0 when none appeared.
+  qulonglong WaitForWindow(int ms = 20000);
+  static QString WindowName(qulonglong window);
+  // Focuses the window and types the keys with real X events.
+  static void Keys(qulonglong window, const QStringList& keys);
+  bool WaitForExit(int ms = 15000);
+  int ExitCode() const { return process_.exitCode(); }
+  QString StandardError();
+
+ private:
+  QProcess process_;
+};
+
+QString Xdotool(const QStringList& args);
+
+}  // namespace vumli_test
