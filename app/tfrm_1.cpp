@@ -19,7 +19,9 @@
 #include "app/file_version.h"
 #include "engine/cadencer.h"
 #include "engine/random.h"
+#include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
+#include "scene/pond_scene.h"
 
 namespace {
 constexpr int kBorderWidth = 3;
@@ -44,11 +46,16 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent) {
   layout->setSpacing(0);
   setCentralWidget(client);
 
+  Pond = std::make_unique<TPondScene>();
   vwr_1 = new engine::TGLSceneViewer(client);
-  vwr_1->SetBackgroundColor(QColor(0, 0, 255));  // clBlue
+  SetUpWindowViewer(*vwr_1, *Pond);
+  vwr_1->OnResize = [this] { FormResize(); };
   layout->addWidget(vwr_1);
+  vwf_1 = new engine::TGLFullScreenViewer(this);
+  SetUpFullScreenViewer(*vwf_1, *Pond);
 
   cad_1 = new engine::TGLCadencer(this);
+  Pond->scn_1.AttachCadencer(*cad_1);  // behaviours and effects advance before cad_1Progress
   cad_1->OnProgress = [this](double dt, double t) { cad_1Progress(dt, t); };
   if (QScreen* screen = QGuiApplication::primaryScreen()) cad_1->SetFrameRate(screen->refreshRate());
 
@@ -131,6 +138,8 @@ void Tfrm_1::FormCreate() {
     ShowDamagedArchiveMessage();
     return;  // no later start-up step runs; the program ends
   }
+  if (MeshSource) LoadPondMeshes(*Pond, MeshSource);  // a failed read ends start-up here
+  FillStarField(*Pond->sky_Sky);
 
   PickedTag = 0;
   std::uint16_t major = 0, minor = 0, release = 0, build = 0;
@@ -189,3 +198,6 @@ void Tfrm_1::tim_1Timer() {}
 void Tfrm_1::tim_FxTimer() { tim_Fx->stop(); }
 
 void Tfrm_1::cad_1Progress(double /*deltaTime*/, double /*newTime*/) { vwr_1->update(); }
+
+// The picture's scale follows the window view's height (350 pixels: scale 1).
+void Tfrm_1::FormResize() { Pond->cam_1->SetSceneScale(static_cast<float>(vwr_1->height()) / 350.0f); }

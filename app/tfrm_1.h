@@ -3,6 +3,10 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "app/program_folders.h"
 
@@ -17,7 +21,9 @@ class QResizeEvent;
 namespace engine {
 class TGLCadencer;
 class TGLSceneViewer;
+class TGLFullScreenViewer;
 }  // namespace engine
+struct TPondScene;
 
 class Tfrm_1 : public QMainWindow {
   Q_OBJECT
@@ -44,6 +50,12 @@ class Tfrm_1 : public QMainWindow {
   QTimer* tim_Fx = nullptr;
   engine::TGLCadencer* cad_1 = nullptr;
   engine::TGLSceneViewer* vwr_1 = nullptr;
+  engine::TGLFullScreenViewer* vwf_1 = nullptr;
+  std::unique_ptr<TPondScene> Pond;  // scn_1: the scene tree, its material libraries and font
+
+  // Fetches a mesh entry of the opened data archive (its GetStream), set by OpenDataArchive;
+  // start-up then loads the meshes through it. While it is unset the free forms stay empty.
+  std::function<void(const std::string& entry, std::vector<std::uint8_t>& bytes)> MeshSource;
 
   // Folders and caption.
   QString AppDir, DataDir, SaveDir;
@@ -56,6 +68,7 @@ class Tfrm_1 : public QMainWindow {
   void tim_1Timer();
   void tim_FxTimer();
   void cad_1Progress(double deltaTime, double newTime);
+  void FormResize();
 
   static int TagOf(const QAction* item);
 

@@ -32,6 +32,8 @@ class TGLBehaviour {
   virtual void BeforeRender() {}
   // Particles to draw this frame, or nullptr.
   virtual const TGLParticles* Particles() const { return nullptr; }
+  // More geometry drawn with the owner's material and transform (explosion fragments), or nullptr.
+  virtual const TGLBaseSceneObject* ExtraGeometry() const { return nullptr; }
 
  private:
   TGLBaseSceneObject* owner_;

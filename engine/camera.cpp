@@ -10,8 +10,9 @@ namespace engine {
 
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
-// Focal length 50 at scene scale 1 gives a picture 350 pixels high about 45 degrees of view.
-constexpr float kPixelsPerFocalUnit = 350.0f / 50.0f / 0.8f;
+// Focal length 50 at scene scale 1 gives a picture 350 pixels high about 54 degrees of view:
+// from the start position the whole board then fills most of the view with a margin.
+constexpr float kPixelsPerFocalUnit = 6.8f;
 }  // namespace
 
 glm::vec3 TGLCamera::TargetPosition() const {

@@ -48,6 +48,10 @@ class Collector {
     }
     for (auto& e : o.Effects)
       if (const TGLParticles* p = e->Particles(); p && !p->Positions.empty()) out_.particles.push_back(p);
+    if (auto* shapedOwner = dynamic_cast<TGLCustomSceneObject*>(&o))
+      for (auto& e : o.Effects)
+        if (const TGLBaseSceneObject* extra = e->ExtraGeometry())
+          AddMesh(o, *extra, shapedOwner->EffectiveMaterial(), m, false);
 
     glm::mat4 childFrame = m;
     if (auto* dome = dynamic_cast<TGLSkyDome*>(&o)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
+#include <tuple>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -67,24 +68,30 @@ void AppendSkyBands(const TGLSkyDome& dome, std::vector<V>& out) {
 TGLRenderer::TGLRenderer() = default;
 TGLRenderer::~TGLRenderer() = default;
 
-GLint TGLRenderer::U(const char* name) {
-  auto it = uniforms_.find(name);
-  if (it != uniforms_.end()) return it->second;
-  const GLint loc = glGetUniformLocation(program_, name);
-  uniforms_[name] = loc;
-  return loc;
-}
+namespace {
+enum Variant : unsigned {
+  kTexturedBit = 1u << 3, kLightingBit = 1u << 4, kAlphaTestBit = 1u << 5, kFogBit = 1u << 6, kSkyDepthBit = 1u << 7
+};
+}  // namespace
 
-GLuint TGLRenderer::CompileProgram() {
-  auto compile = [this](GLenum type, const char* src) {
+GLuint TGLRenderer::CompileProgram(unsigned variant) {
+  std::string defines = "#version 330 core\n#define MODE " + std::to_string(variant & 7u) + "\n";
+  if (variant & kTexturedBit) defines += "#define TEXTURED\n";
+  if (variant & kLightingBit) defines += "#define LIGHTING\n";
+  if (variant & kAlphaTestBit) defines += "#define ALPHA_TEST\n";
+  if (variant & kFogBit) defines += "#define FOG\n";
+  if (variant & kSkyDepthBit) defines += "#define SKY_DEPTH\n";
+  auto compile = [this, &defines](GLenum type, const char* body) {
     const GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
+    const char* parts[] = {defines.c_str(), body};
+    glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
       char log[2048] = {};
       glGetShaderInfoLog(s, sizeof log, nullptr, log);
+      glDeleteShader(s);
       throw std::runtime_error(std::string("shader does not compile: ") + log);
     }
     return s;
@@ -99,14 +106,51 @@ GLuint TGLRenderer::CompileProgram() {
   glDeleteShader(fs);
   GLint ok = 0;
   glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) throw std::runtime_error("shader program does not link");
+  if (!ok) {
+    glDeleteProgram(p);
+    throw std::runtime_error("shader program does not link");
+  }
   return p;
+}
+
+GLuint TGLRenderer::ProgramFor(unsigned variant) {
+  auto it = programs_.find(variant);
+  if (it != programs_.end()) return it->second;
+  const GLuint p = CompileProgram(variant);
+  programs_[variant] = p;
+  return p;
+}
+
+void TGLRenderer::Flush() {
+  const bool lit = st_.mode == kLit;
+  unsigned variant = static_cast<unsigned>(st_.mode);
+  if (lit && st_.textured) variant |= kTexturedBit;
+  // A decal texture without transparency replaces the lit colour entirely: no lighting needed.
+  if (lit && st_.lighting && !(st_.textured && st_.opaqueDecal)) variant |= kLightingBit;
+  if (st_.alphaTest && st_.mode != kId) variant |= kAlphaTestBit;
+  if (st_.fog && st_.mode != kId) variant |= kFogBit;
+  if (st_.skyDepth) variant |= kSkyDepthBit;
+  const GLuint p = ProgramFor(variant);
+  glUseProgram(p);
+  auto at = [&](const char* name) { return glGetUniformLocation(p, name); };
+  glUniformMatrix4fv(at("uView"), 1, GL_FALSE, glm::value_ptr(st_.view));
+  glUniformMatrix4fv(at("uProj"), 1, GL_FALSE, glm::value_ptr(st_.proj));
+  glUniform1f(at("uPointScale"), st_.pointScale);
+  glUniform1i(at("uTex"), 0);
+  glUniform4fv(at("uAmbient"), 1, glm::value_ptr(st_.ambient));
+  glUniform4fv(at("uDiffuse"), 1, glm::value_ptr(st_.diffuse));
+  glUniform4fv(at("uEmission"), 1, glm::value_ptr(st_.emission));
+  glUniform3fv(at("uLightDir"), 1, glm::value_ptr(st_.lightDir));
+  glUniform4fv(at("uLightAmbient"), 1, glm::value_ptr(st_.lightAmbient));
+  glUniform4fv(at("uLightDiffuse"), 1, glm::value_ptr(st_.lightDiffuse));
+  glUniform1f(at("uFogStart"), st_.fogStart);
+  glUniform1f(at("uFogEnd"), st_.fogEnd);
+  glUniform3fv(at("uFogColor"), 1, glm::value_ptr(st_.fogColor));
 }
 
 void TGLRenderer::Init() {
   if (initialized_) return;
   initializeOpenGLFunctions();
-  program_ = CompileProgram();
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &streamVbo_);
   glGenBuffers(1, &instanceVbo_);
@@ -121,20 +165,20 @@ void TGLRenderer::Release() {
     glDeleteBuffers(1, &m.ibo);
   }
   meshes_.clear();
-  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.second);
+  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
   textures_.clear();
   glDeleteBuffers(1, &streamVbo_);
   glDeleteBuffers(1, &instanceVbo_);
   glDeleteBuffers(1, &singleInstanceVbo_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteProgram(program_);
+  for (auto& [variant, p] : programs_) glDeleteProgram(p);
+  programs_.clear();
   if (pickFbo_) {
     glDeleteFramebuffers(1, &pickFbo_);
     glDeleteRenderbuffers(1, &pickColor_);
     glDeleteRenderbuffers(1, &pickDepth_);
     pickFbo_ = 0;
   }
-  uniforms_.clear();
   initialized_ = false;
 }
 
@@ -189,12 +233,15 @@ TGLRenderer::GpuMesh* TGLRenderer::MeshFor(const TGLBaseSceneObject& owner) {
   return &gpu;
 }
 
-GLuint TGLRenderer::TextureFor(const std::shared_ptr<const TGLImage>& image) {
+const TGLRenderer::GpuTexture& TGLRenderer::TextureFor(const std::shared_ptr<const TGLImage>& image) {
   auto it = textures_.find(image.get());
-  if (it != textures_.end()) return it->second.second;
-  GLuint tex = 0;
-  glGenTextures(1, &tex);
-  glBindTexture(GL_TEXTURE_2D, tex);
+  if (it != textures_.end()) return it->second;
+  GpuTexture t;
+  t.image = image;
+  t.opaque = true;
+  for (std::size_t i = 3; i < image->Rgba.size() && t.opaque; i += 4) t.opaque = image->Rgba[i] == 255;
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width, image->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->Rgba.data());
   glGenerateMipmap(GL_TEXTURE_2D);
@@ -202,8 +249,7 @@ GLuint TGLRenderer::TextureFor(const std::shared_ptr<const TGLImage>& image) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  textures_[image.get()] = {image, tex};  // keeps the image alive while its texture is cached
-  return tex;
+  return textures_[image.get()] = t;
 }
 
 void TGLRenderer::BindVertexArrays(GLuint vbo) {
@@ -247,6 +293,7 @@ void TGLRenderer::DrawStream(GLenum mode, const std::vector<Vertex>& vertices) {
   glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
   BindVertexArrays(streamVbo_);
+  Flush();
   glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
   ++drawCalls_;
 }
@@ -261,13 +308,18 @@ void TGLRenderer::ApplyMaterial(const TGLMaterial& m, bool picking) {
   } else {
     glDisable(GL_BLEND);
   }
-  glUniform1i(U("uAlphaTest"), additive ? 1 : 0);
-  glUniform4fv(U("uAmbient"), 1, glm::value_ptr(m.Ambient));
-  glUniform4fv(U("uDiffuse"), 1, glm::value_ptr(m.Diffuse));
-  glUniform4fv(U("uEmission"), 1, glm::value_ptr(m.Emission));
+  st_.alphaTest = additive ? 1 : 0;
+  st_.ambient = m.Ambient;
+  st_.diffuse = m.Diffuse;
+  st_.emission = m.Emission;
   const bool textured = m.Texture.Enabled() && !picking;
-  glUniform1i(U("uTextured"), textured ? 1 : 0);
-  if (textured) glBindTexture(GL_TEXTURE_2D, TextureFor(m.Texture.Image));
+  st_.textured = textured;
+  st_.opaqueDecal = false;
+  if (textured) {
+    const GpuTexture& t = TextureFor(m.Texture.Image);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    st_.opaqueDecal = t.opaque;
+  }
 }
 
 float TGLRenderer::IdOf(TGLBaseSceneObject* o) {
@@ -277,15 +329,31 @@ float TGLRenderer::IdOf(TGLBaseSceneObject* o) {
 
 // Meshes grouped by geometry and material, each group one instanced draw call.
 void TGLRenderer::DrawMeshes(const std::vector<TGLDrawList::MeshItem>& items, bool picking) {
+  // Groups of one geometry and material; within a group and between groups nearest first, so
+  // the depth test spares the shading of hidden pixels.
+  struct Entry {
+    const TGLDrawList::MeshItem* item;
+    float depth;
+  };
+  std::map<std::tuple<const TGLMaterial*, const TGLBaseSceneObject*, bool>, std::vector<Entry>> groups;
+  for (const auto& item : items) {
+    const float depth = -(view_ * item.model[3]).z;
+    groups[{item.material, item.geometry, item.twoSided}].push_back({&item, depth});
+  }
+  std::vector<std::vector<Entry>*> order;
+  for (auto& [key, entries] : groups) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    order.push_back(&entries);
+  }
+  std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->front().depth < b->front().depth; });
   std::vector<const TGLDrawList::MeshItem*> sorted;
   sorted.reserve(items.size());
-  for (const auto& item : items) sorted.push_back(&item);
-  std::stable_sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) {
-    return std::tie(a->material, a->geometry, a->twoSided) < std::tie(b->material, b->geometry, b->twoSided);
-  });
+  for (auto* entries : order)
+    for (const Entry& e : *entries) sorted.push_back(e.item);
   std::vector<Instance> instances;
   instances.reserve(sorted.size());
-  for (auto* item : sorted) instances.push_back({item->model, picking ? IdOf(item->object) : 0.0f});
+  // Each instance carries its model-view matrix: one matrix product per instance, not per vertex.
+  for (auto* item : sorted) instances.push_back({view_ * item->model, picking ? IdOf(item->object) : 0.0f});
   if (instances.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
@@ -304,6 +372,9 @@ void TGLRenderer::DrawMeshes(const std::vector<TGLDrawList::MeshItem>& items, bo
       BindVertexArrays(mesh->vbo);
       BindInstances(instanceVbo_, start);
       glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->ibo);
+      st_.view = glm::mat4(1.0f);
+      Flush();
+      st_.view = view_;
       glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - start));
       ++drawCalls_;
     }
@@ -312,19 +383,21 @@ void TGLRenderer::DrawMeshes(const std::vector<TGLDrawList::MeshItem>& items, bo
   glEnable(GL_CULL_FACE);
 }
 
-// Sky domes around the camera: bands and stars behind everything, no depth, no fog, no culling.
+// Sky domes around the camera: bands and stars behind everything, no depth writes, no fog, no
+// culling. They are drawn after the opaque objects on the far plane, so they only fill what
+// nothing covers: the same picture as drawing them first, with less shading.
 void TGLRenderer::DrawSky(const TGLDrawList& list, const TGLCamera& camera) {
   const float radius = 0.95f * camera.FarPlane();
-  glDisable(GL_DEPTH_TEST);
+  st_.skyDepth = true;
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  glUniform1i(U("uFog"), 0);
-  glUniform1i(U("uAlphaTest"), 0);
-  glUniform1i(U("uTextured"), 0);
+  st_.fog = 0;
+  st_.alphaTest = 0;
+  st_.textured = 0;
   for (const auto& sky : list.skies) {
     SetConstantInstance(glm::scale(sky.frame, glm::vec3(radius)), 0.0f);
     glDisable(GL_BLEND);
-    glUniform1i(U("uMode"), kColor);
+    st_.mode = kColor;
     std::vector<Vertex> bands;
     AppendSkyBands(*sky.dome, bands);
     DrawStream(GL_TRIANGLES, bands);
@@ -341,11 +414,11 @@ void TGLRenderer::DrawSky(const TGLDrawList& list, const TGLCamera& camera) {
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    glUniform1f(U("uPointScale"), 0.0f);
-    glUniform1i(U("uMode"), kPoint);
+    st_.pointScale = 0.0f;
+    st_.mode = kPoint;
     DrawStream(GL_POINTS, stars);
   }
-  glEnable(GL_DEPTH_TEST);
+  st_.skyDepth = false;
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
@@ -370,7 +443,7 @@ void TGLRenderer::DrawSprites(const TGLDrawList& list, bool inSky, bool blended,
     const Vertex bl{-a - b, {0, 0, 1}, {u0, v0}}, br{a - b, {0, 0, 1}, {u1, v0}}, tr{a + b, {0, 0, 1}, {u1, v1}},
         tl{-a + b, {0, 0, 1}, {u0, v1}};
     ApplyMaterial(mat, picking);
-    glUniform1i(U("uLighting"), 0);
+    st_.lighting = 0;
     glDepthMask(s.NoZWrite && !picking ? GL_FALSE : GL_TRUE);
     SetConstantInstance(item.model, picking ? IdOf(item.sprite) : 0.0f);
     DrawStream(GL_TRIANGLES, {bl, br, tr, bl, tr, tl});
@@ -382,9 +455,9 @@ void TGLRenderer::DrawSprites(const TGLDrawList& list, bool inSky, bool blended,
 void TGLRenderer::DrawParticles(const TGLDrawList& list, int height) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  glUniform1i(U("uMode"), kPoint);
-  glUniform1i(U("uAlphaTest"), 1);
-  glUniform1f(U("uPointScale"), proj_[1][1] * 0.5f * float(height));
+  st_.mode = kPoint;
+  st_.alphaTest = 1;
+  st_.pointScale = proj_[1][1] * 0.5f * float(height);
   SetConstantInstance(glm::mat4(1.0f), 0.0f);
   for (const TGLParticles* p : list.particles) {
     std::vector<Vertex> points;
@@ -398,7 +471,7 @@ void TGLRenderer::DrawParticles(const TGLDrawList& list, int height) {
     glDepthMask(p->NoZWrite ? GL_FALSE : GL_TRUE);
     DrawStream(GL_POINTS, points);
   }
-  glUniform1f(U("uPointScale"), 0.0f);
+  st_.pointScale = 0.0f;
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
@@ -406,13 +479,13 @@ void TGLRenderer::DrawParticles(const TGLDrawList& list, int height) {
 // Heads-up sprites and texts in window pixels (y down), over the picture without depth test.
 void TGLRenderer::DrawHud(const TGLDrawList& list, int width, int height) {
   if (list.hud.empty()) return;
-  glUniformMatrix4fv(U("uView"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+  st_.view = glm::mat4(1.0f);
   const glm::mat4 ortho = glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f);
-  glUniformMatrix4fv(U("uProj"), 1, GL_FALSE, glm::value_ptr(ortho));
+  st_.proj = ortho;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glUniform1i(U("uFog"), 0);
-  glUniform1i(U("uLighting"), 0);
+  st_.fog = 0;
+  st_.lighting = 0;
   SetConstantInstance(glm::mat4(1.0f), 0.0f);
   for (TGLBaseSceneObject* o : list.hud) {
     const glm::vec2 at(o->Position());
@@ -420,7 +493,7 @@ void TGLRenderer::DrawHud(const TGLDrawList& list, int width, int height) {
       const glm::vec2 h(s->Width * 0.5f, s->Height * 0.5f);
       const Vertex tl{{at - h, 0}, {0, 0, 1}, {0, 0}}, tr{{at.x + h.x, at.y - h.y, 0}, {0, 0, 1}, {1, 0}},
           br{{at + h, 0}, {0, 0, 1}, {1, 1}}, bl{{at.x - h.x, at.y + h.y, 0}, {0, 0, 1}, {0, 1}};
-      glUniform1i(U("uMode"), kLit);
+      st_.mode = kLit;
       ApplyMaterial(s->EffectiveMaterial(), false);
       DrawStream(GL_TRIANGLES, {tl, tr, br, tl, br, bl});
     } else if (auto* t = dynamic_cast<TGLHUDText*>(o); t && t->BitmapFont) {
@@ -440,9 +513,9 @@ void TGLRenderer::DrawHud(const TGLDrawList& list, int width, int height) {
       }
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-      glUniform1i(U("uMode"), kTextureColor);
-      glUniform1i(U("uAlphaTest"), 1);
-      glBindTexture(GL_TEXTURE_2D, TextureFor(font.Image()));
+      st_.mode = kTextureColor;
+      st_.alphaTest = 1;
+      glBindTexture(GL_TEXTURE_2D, TextureFor(font.Image()).id);
       DrawStream(GL_TRIANGLES, quads);
     }
   }
@@ -452,32 +525,30 @@ void TGLRenderer::DrawHud(const TGLDrawList& list, int width, int height) {
 }
 
 void TGLRenderer::SetFrameUniforms(const TGLDrawList& list, bool picking) {
-  glUniformMatrix4fv(U("uView"), 1, GL_FALSE, glm::value_ptr(view_));
-  glUniformMatrix4fv(U("uProj"), 1, GL_FALSE, glm::value_ptr(proj_));
-  glUniform1i(U("uTex"), 0);
-  glUniform1f(U("uPointScale"), 0.0f);
+  st_.view = view_;
+  st_.proj = proj_;
+    st_.pointScale = 0.0f;
   const bool fog = settings_.FogEnabled && !picking;
-  glUniform1i(U("uFog"), fog ? 1 : 0);
-  glUniform1f(U("uFogStart"), settings_.FogStart);
-  glUniform1f(U("uFogEnd"), settings_.FogEnd == settings_.FogStart ? settings_.FogStart + 1 : settings_.FogEnd);
-  glUniform3fv(U("uFogColor"), 1, glm::value_ptr(settings_.FogColor));
+  st_.fog = fog ? 1 : 0;
+  st_.fogStart = settings_.FogStart;
+  st_.fogEnd = settings_.FogEnd == settings_.FogStart ? settings_.FogStart + 1 : settings_.FogEnd;
+  st_.fogColor = settings_.FogColor;
   const bool lit = list.light != nullptr && !picking;
-  glUniform1i(U("uLighting"), lit ? 1 : 0);
+  st_.lighting = lit ? 1 : 0;
   if (lit) {
     // The light is far away: one direction for the whole scene, in eye space.
     const glm::vec3 eyeLight(view_ * glm::vec4(list.lightPosition, 1.0f));
-    glUniform3fv(U("uLightDir"), 1, glm::value_ptr(glm::normalize(eyeLight)));
-    glUniform4fv(U("uLightAmbient"), 1, glm::value_ptr(list.light->Ambient));
-    glUniform4fv(U("uLightDiffuse"), 1, glm::value_ptr(list.light->Diffuse));
+    st_.lightDir = glm::normalize(eyeLight);
+    st_.lightAmbient = list.light->Ambient;
+    st_.lightDiffuse = list.light->Diffuse;
   }
-  glUniform1i(U("uMode"), picking ? kId : kLit);
+  st_.mode = picking ? kId : kLit;
 }
 
 void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool picking) {
   view_ = camera.ViewMatrix();
   proj_ = camera.ProjectionMatrix(width, height);
   const TGLDrawList list = BuildDrawList(scene, camera, proj_ * view_, !picking);
-  glUseProgram(program_);
   glBindVertexArray(vao_);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
@@ -489,19 +560,18 @@ void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width,
   glDisable(GL_MULTISAMPLE);
 
   SetFrameUniforms(list, picking);
+  DrawMeshes(list.opaque, picking);
+  st_.lighting = 0;
+  DrawSprites(list, false, false, picking);
   if (!picking) DrawSky(list, camera);
   // The sky's own sprites stay in place around the camera and are part of the sky: no fog.
-  glUniform1i(U("uFog"), 0);
-  glUniform1i(U("uMode"), picking ? kId : kLit);
+  st_.fog = 0;
+  st_.mode = picking ? kId : kLit;
   DrawSprites(list, true, false, picking);
   DrawSprites(list, true, true, picking);
   SetFrameUniforms(list, picking);
-  DrawMeshes(list.opaque, picking);
-  glUniform1i(U("uLighting"), 0);
-  DrawSprites(list, false, false, picking);
-  SetFrameUniforms(list, picking);
   DrawMeshes(list.blended, picking);
-  glUniform1i(U("uLighting"), 0);
+  st_.lighting = 0;
   DrawSprites(list, false, true, picking);
   if (!picking) {
     DrawParticles(list, height);

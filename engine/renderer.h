@@ -55,12 +55,17 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   };
   struct Vertex;
   struct Instance;
+  struct GpuTexture {
+    std::shared_ptr<const TGLImage> image;  // kept alive while its texture is cached
+    GLuint id = 0;
+    bool opaque = false;                    // every texel has alpha 1
+  };
 
   void Init();
-  GLuint CompileProgram();
+  GLuint CompileProgram(unsigned variant);
   GpuMesh* MeshFor(const TGLBaseSceneObject& geometryOwner);
   void UploadMesh(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
-  GLuint TextureFor(const std::shared_ptr<const TGLImage>& image);
+  const GpuTexture& TextureFor(const std::shared_ptr<const TGLImage>& image);
   void BindVertexArrays(GLuint vbo);
   void BindInstances(GLuint buffer, std::size_t firstInstance);
   void SetConstantInstance(const glm::mat4& model, float id);
@@ -74,10 +79,24 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   void SetFrameUniforms(const TGLDrawList& list, bool picking);
   void DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool picking);
   float IdOf(TGLBaseSceneObject* o);
-  GLint U(const char* name);
+  void Flush();  // selects the shader variant for st_ and loads its uniforms
+  GLuint ProgramFor(unsigned variant);
 
   bool initialized_ = false;
-  GLuint program_ = 0;
+  // What the next draw needs of the shaders.
+  struct ShaderState {
+    int mode = 0;
+    bool textured = false, opaqueDecal = false, lighting = false, alphaTest = false, fog = false, skyDepth = false;
+    float pointScale = 0.0f;
+    glm::mat4 view{1.0f}, proj{1.0f};
+    glm::vec4 ambient{0.2f}, diffuse{0.8f}, emission{0.0f};
+    glm::vec3 lightDir{0, 0, 1};
+    glm::vec4 lightAmbient{0.0f}, lightDiffuse{1.0f};
+    float fogStart = 50, fogEnd = 95;
+    glm::vec3 fogColor{0.0f};
+  };
+  ShaderState st_;
+  std::map<unsigned, GLuint> programs_;  // by variant
   GLuint vao_ = 0;
   GLuint streamVbo_ = 0;
   GLuint instanceVbo_ = 0;
@@ -85,8 +104,7 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   GLuint pickFbo_ = 0, pickColor_ = 0, pickDepth_ = 0;
   int pickWidth_ = 0, pickHeight_ = 0;
   std::map<const TGLBaseSceneObject*, GpuMesh> meshes_;
-  std::map<const TGLImage*, std::pair<std::shared_ptr<const TGLImage>, GLuint>> textures_;
-  std::map<std::string, GLint> uniforms_;
+  std::map<const TGLImage*, GpuTexture> textures_;
   glm::mat4 view_{1.0f}, proj_{1.0f};
   TGLRenderSettings settings_;
   std::minstd_rand twinkle_{12345};

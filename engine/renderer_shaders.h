@@ -1,9 +1,11 @@
 #pragma once
-// The renderer's one shader program. Modes: 0 lit material (decal texture), 1 vertex colour,
-// 2 vertex colour × texture (HUD text), 3 object id (picking), 4 smooth point (stars, particles).
+// The renderer's shaders, compiled in variants chosen by #defines so that each draw runs only
+// the work it needs (the software rasteriser pays for every branch and for any discard).
+// MODE: 0 lit material (decal texture), 1 vertex colour, 2 vertex colour × texture (HUD text),
+// 3 object id (picking), 4 smooth point (stars, particles).
 namespace engine::shaders {
 
-inline constexpr const char* kVertex = R"(#version 330 core
+inline constexpr const char* kVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aTex;
@@ -21,72 +23,78 @@ flat out float vId;
 void main() {
   vec4 eye = uView * aModel * vec4(aPos, 1.0);
   gl_Position = uProj * eye;
+#ifdef SKY_DEPTH
+  gl_Position.z = gl_Position.w;  // on the far plane: fills only what nothing else covers
+#endif
+#if defined(LIGHTING)
   vNormal = mat3(uView * aModel) * aNormal;
+#else
+  vNormal = vec3(0.0, 0.0, 1.0);
+#endif
   vTex = aTex;
   vColor = aColor;
   vDepth = -eye.z;
   vId = aId;
+#if MODE == 4
   gl_PointSize = uPointScale > 0.0 ? max(1.0, aTex.x * uPointScale / max(-eye.z, 0.01)) : aTex.x;
+#endif
 }
 )";
 
-inline constexpr const char* kFragment = R"(#version 330 core
+inline constexpr const char* kFragment = R"(
 in vec3 vNormal;
 in vec2 vTex;
 in vec4 vColor;
 in float vDepth;
 flat in float vId;
 out vec4 fragColor;
-uniform int uMode;
-uniform bool uTextured;
 uniform sampler2D uTex;
-uniform bool uLighting;
 uniform vec4 uAmbient;
 uniform vec4 uDiffuse;
 uniform vec4 uEmission;
 uniform vec3 uLightDir;
 uniform vec4 uLightAmbient;
 uniform vec4 uLightDiffuse;
-uniform bool uAlphaTest;
-uniform bool uFog;
 uniform float uFogStart;
 uniform float uFogEnd;
 uniform vec3 uFogColor;
 void main() {
-  if (uMode == 3) {
-    fragColor = vec4(mod(vId, 256.0), mod(floor(vId / 256.0), 256.0), floor(vId / 65536.0), 255.0) / 255.0;
-    return;
-  }
+#if MODE == 3
+  fragColor = vec4(mod(vId, 256.0), mod(floor(vId / 256.0), 256.0), floor(vId / 65536.0), 255.0) / 255.0;
+#else
   vec4 c;
-  if (uMode == 0) {
-    if (uLighting) {
-      vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-      c.rgb = uEmission.rgb + uAmbient.rgb * (uLightAmbient.rgb + vec3(0.2))
-            + uDiffuse.rgb * uLightDiffuse.rgb * max(dot(n, uLightDir), 0.0);
-      c.a = uDiffuse.a;
-      c = clamp(c, 0.0, 1.0);
-    } else {
-      c = uDiffuse;
-    }
-    if (uTextured) {
-      vec4 t = texture(uTex, vTex);
-      c.rgb = mix(c.rgb, t.rgb, t.a);  // decal
-    }
-  } else if (uMode == 1) {
-    c = vColor;
-  } else if (uMode == 2) {
-    c = vColor * texture(uTex, vTex);
-  } else {
-    float d = length(gl_PointCoord - vec2(0.5)) * 2.0;
-    c = vColor;
-    c.a *= 1.0 - smoothstep(0.5, 1.0, d);
-  }
-  if (uAlphaTest && c.a <= 0.0) discard;
-  if (uFog) {
-    float f = clamp((uFogEnd - vDepth) / (uFogEnd - uFogStart), 0.0, 1.0);
-    c.rgb = mix(uFogColor, c.rgb, f);
-  }
+#if MODE == 0
+#ifdef LIGHTING
+  vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  c.rgb = uEmission.rgb + uAmbient.rgb * (uLightAmbient.rgb + vec3(0.2))
+        + uDiffuse.rgb * uLightDiffuse.rgb * max(dot(n, uLightDir), 0.0);
+  c.a = uDiffuse.a;
+  c = clamp(c, 0.0, 1.0);
+#else
+  c = uDiffuse;
+#endif
+#ifdef TEXTURED
+  vec4 t = texture(uTex, vTex);
+  c.rgb = mix(c.rgb, t.rgb, t.a);  // decal
+#endif
+#elif MODE == 1
+  c = vColor;
+#elif MODE == 2
+  c = vColor * texture(uTex, vTex);
+#else
+  float d = length(gl_PointCoord - vec2(0.5)) * 2.0;
+  c = vColor;
+  c.a *= 1.0 - smoothstep(0.5, 1.0, d);
+#endif
+#ifdef ALPHA_TEST
+  if (c.a <= 0.0) discard;
+#endif
+#ifdef FOG
+  float f = clamp((uFogEnd - vDepth) / (uFogEnd - uFogStart), 0.0, 1.0);
+  c.rgb = mix(uFogColor, c.rgb, f);
+#endif
   fragColor = c;
+#endif
 }
 )";
 

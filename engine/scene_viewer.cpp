@@ -78,3 +78,12 @@ void TGLSceneViewer::keyPressEvent(QKeyEvent* e) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void TGLSceneViewer::resizeEvent(QResizeEvent* e) {
+  QOpenGLWidget::resizeEvent(e);
+  if (OnResize) OnResize();
+}
+
+}  // namespace engine

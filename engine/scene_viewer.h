@@ -38,6 +38,7 @@ class TGLSceneViewer : public QOpenGLWidget {
   std::function<void(QMouseEvent*)> OnMouseDown;
   std::function<void(QMouseEvent*)> OnMouseMove;
   std::function<void(QKeyEvent*)> OnKeyDown;
+  std::function<void()> OnResize;
 
  protected:
   void initializeGL() override;
@@ -45,6 +46,7 @@ class TGLSceneViewer : public QOpenGLWidget {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   void ReleaseRenderer();

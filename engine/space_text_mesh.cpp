@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 #include <array>
+#include <deque>
 #include <list>
 #include <memory>
 #include <stdexcept>
@@ -58,8 +59,7 @@ std::vector<glm::vec2> TessellateCaps(const QList<QPolygonF>& contours) {
   gluTessNormal(tess.get(), 0, 0, 1);
 
   CapTessellation result;
-  std::vector<std::array<GLdouble, 3>> points;
-  for (const auto& c : contours) points.reserve(points.size() + c.size());
+  std::deque<std::array<GLdouble, 3>> points;  // the tessellator keeps pointers into it: never moves
   gluTessBeginPolygon(tess.get(), &result);
   for (const auto& contour : contours) {
     gluTessBeginContour(tess.get());

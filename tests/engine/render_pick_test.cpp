@@ -9,7 +9,6 @@
 #include "engine/camera.h"
 #include "engine/scene.h"
 #include "engine/scene_viewer.h"
-#include "gui_app.h"
 
 using namespace engine;
 
@@ -36,7 +35,6 @@ TMeshObjectList Square() {
 class RenderPick : public ::testing::Test {
  protected:
   void SetUp() override {
-    GuiApp();
     auto& root = scene.Objects();
     target = &root.AddNewChild<TGLDummyCube>("target");
     camera = &root.AddNewChild<TGLCamera>("camera");

@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/cadencer.h"
+#include "engine/camera.h"
 #include "engine/scene.h"
 
 using namespace engine;
@@ -142,4 +143,42 @@ TEST(Behaviours, CadencerAdvancesEveryObjectBeforeOnProgress) {
   cadencer.Progress();
   EXPECT_EQ(log, (std::vector<std::string>{"a", "deep", "OnProgress"}));
   EXPECT_EQ(deep.GetEffect<CountingBehaviour>()->steps, 1);
+}
+
+TEST(Camera, OrbitKeepsDistanceAndClampsThePolarAngle) {
+  TGLScene scene;
+  auto& target = scene.Objects().AddNewChild<TGLDummyCube>("target");
+  target.SetPosition({0, 5, 0});
+  auto& cam = scene.Objects().AddNewChild<TGLCamera>("cam");
+  cam.TargetObject = &target;
+  cam.SetPosition({0, 9, 12});
+  const float d = cam.DistanceToTarget();
+  EXPECT_NEAR(d, 12.649f, 1e-3f);
+  // A turn of 90 degrees about +Y keeps the height and distance.
+  cam.MoveAroundTarget(0, 90);
+  EXPECT_NEAR(cam.Position().y, 9, 1e-4f);
+  EXPECT_NEAR(std::abs(cam.Position().x), 12, 1e-4f);
+  EXPECT_NEAR(cam.DistanceToTarget(), d, 1e-4f);
+  // A positive pitch lowers the camera; far beyond the limits it stops 0.025 rad from the poles.
+  const float before = cam.Position().y;
+  cam.MoveAroundTarget(10, 0);
+  EXPECT_LT(cam.Position().y, before);
+  cam.MoveAroundTarget(-1000, 0);
+  EXPECT_NEAR(cam.Position().y - 5, d * std::cos(0.025f), 1e-3f);
+  cam.MoveAroundTarget(1000, 0);
+  EXPECT_NEAR(cam.Position().y - 5, -d * std::cos(0.025f), 1e-3f);
+  EXPECT_NEAR(cam.DistanceToTarget(), d, 1e-3f);
+  cam.AdjustDistanceToTarget(0.99f);
+  EXPECT_NEAR(cam.DistanceToTarget(), d * 0.99f, 1e-3f);
+}
+
+TEST(Camera, PictureScaleFollowsSceneScale) {
+  TGLCamera cam;
+  cam.SetSceneScale(0);
+  EXPECT_FLOAT_EQ(cam.SceneScale(), 1);  // 0 is taken as 1
+  const float f1 = cam.ProjectionMatrix(700, 350)[1][1];
+  cam.SetSceneScale(600.0f / 350.0f);
+  // Scale 600/350 at 600 pixels high keeps the field of view of scale 1 at 350 pixels.
+  EXPECT_NEAR(cam.ProjectionMatrix(700, 600)[1][1], f1, 1e-5f);
+  EXPECT_NEAR(cam.ProjectionMatrix(700, 350)[1][1], f1 * 600.0f / 350.0f, 1e-4f);
 }
