@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +16,7 @@
 #include "app/damaged_archive.h"
 #include "app/error_box.h"
 #include "app/file_version.h"
+#include "archive/zarn_stream_col.h"
 #include "engine/cadencer.h"
 #include "engine/random.h"
 #include "engine/full_screen_viewer.h"
@@ -28,7 +28,7 @@ constexpr int kBorderWidth = 3;
 const QColor clBtnFace(240, 240, 240);
 }  // namespace
 
-Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent) {
+Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZarnStreams>()) {
   setWindowTitle("Vumli 3D");
   resize(700, 600);
   QFont font("MS Sans Serif");
@@ -139,7 +139,7 @@ void Tfrm_1::FormCreate() {
     ShowDamagedArchiveMessage();
     return;  // no later start-up step runs; the program ends
   }
-  if (MeshSource) LoadPondMeshes(*Pond, MeshSource);  // a failed read ends start-up here
+  LoadMeshesFromArchive();  // a failed read ends start-up here
   FillStarField(*Pond->sky_Sky);
 
   PickedTag = 0;
@@ -151,8 +151,16 @@ void Tfrm_1::FormCreate() {
 }
 
 void Tfrm_1::OpenDataArchive() {
-  QFile archive(DataDir + "Vumli.mst");
-  if (!archive.open(QIODevice::ReadOnly)) throw std::runtime_error(archive.errorString().toStdString());
+  mst_1->LoadFromFile((DataDir + "Vumli.mst").toStdString());
+}
+
+void Tfrm_1::LoadMeshesFromArchive() {
+  TMemoryStream stream;  // one stream for all eight entries, released on every path
+  LoadPondMeshes(*Pond, [&](const std::string& entry, std::vector<std::uint8_t>& bytes) {
+    mst_1->GetStream(entry, stream);
+    bytes.assign(stream.span().begin(), stream.span().end());
+    stream.Clear();
+  });
 }
 
 void Tfrm_1::GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,

@@ -17,6 +17,7 @@ class QTimer;
 class QKeyEvent;
 class QCloseEvent;
 class QResizeEvent;
+class TZarnStreams;
 
 namespace engine {
 class TGLCadencer;
@@ -51,11 +52,8 @@ class Tfrm_1 : public QMainWindow {
   engine::TGLCadencer* cad_1 = nullptr;
   engine::TGLSceneViewer* vwr_1 = nullptr;
   engine::TGLFullScreenViewer* vwf_1 = nullptr;
-  std::unique_ptr<TPondScene> Pond;  // scn_1: the scene tree, its material libraries and font
-
-  // Fetches a mesh entry of the opened data archive (its GetStream), set by OpenDataArchive;
-  // start-up then loads the meshes through it. While it is unset the free forms stay empty.
-  std::function<void(const std::string& entry, std::vector<std::uint8_t>& bytes)> MeshSource;
+  std::unique_ptr<TPondScene> Pond;      // scn_1: the scene tree, its material libraries and font
+  std::unique_ptr<TZarnStreams> mst_1;   // the data archive, kept until the window closes
 
   // Folders and caption.
   QString AppDir, DataDir, SaveDir;
@@ -82,6 +80,7 @@ class Tfrm_1 : public QMainWindow {
   void FormCreate();
   void FormClose();
   void OpenDataArchive();
+  void LoadMeshesFromArchive();
   void GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,
                       std::uint16_t& build) const;
 

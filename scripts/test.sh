@@ -16,6 +16,16 @@ for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$runtime/display")"
 export XDG_RUNTIME_DIR="$runtime"
 export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
+if [ "$build" = build-asan ]; then
+  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # Mesa unloads its driver at exit, leaving its allocations without a name to suppress them
+  # by; keeping it loaded lets the leak check see them as the driver's own.
+  dri=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1)
+  if [ -n "$dri" ]; then
+    export LD_PRELOAD="$dri" ASAN_OPTIONS="verify_asan_link_order=0"
+  fi
+fi
 echo "test: Xvfb on $DISPLAY"
 
 cd "$build"

@@ -47,4 +47,5 @@ TEST_P(MissingArchive, ShowsTheDamagedArchiveMessageAndEnds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataFolder, MissingArchive,
-                         ::testing::Values(ProgramCopy::Data::None, ProgramCopy::Data::EmptyFolder));
+                         ::testing::Values(ProgramCopy::Data::None, ProgramCopy::Data::EmptyFolder,
+                                           ProgramCopy::Data::TwoBytes, ProgramCopy::Data::WrongSignature));

@@ -23,8 +23,13 @@ ProgramCopy::ProgramCopy(Data data, bool stripVersionRecord) {
   QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ExeOwner);
   if (data == Data::None) return;
   QDir(dir_.path()).mkdir("Data");
-  if (data == Data::Archive)
-    QFile::copy(QFileInfo(VUMLI_PROGRAM).absolutePath() + "/Data/Vumli.mst", dir_.filePath("Data/Vumli.mst"));
+  const QString archive = dir_.filePath("Data/Vumli.mst");
+  if (data == Data::Archive) QFile::copy(QFileInfo(VUMLI_PROGRAM).absolutePath() + "/Data/Vumli.mst", archive);
+  if (data == Data::WrongSignature || data == Data::TwoBytes) {
+    QFile f(archive);
+    f.open(QIODevice::WriteOnly);
+    f.write(data == Data::TwoBytes ? QByteArray("  ") : QByteArray("  \x01\x02\x03\x04\x05\x06\x07\x09\0\0\0\0", 14));
+  }
 }
 
 RunningProgram::RunningProgram(const QString& program, const QString& workingDir) {

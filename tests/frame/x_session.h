@@ -11,7 +11,7 @@ namespace vumli_test {
 // A copy of the game in a folder of its own, so its folders are derived from there.
 class ProgramCopy {
  public:
-  enum class Data { Archive, EmptyFolder, None };
+  enum class Data { Archive, EmptyFolder, None, WrongSignature, TwoBytes };
   explicit ProgramCopy(Data data, bool stripVersionRecord = false);
   QString Program() const { return dir_.filePath("vumli"); }
   QString Folder() const { return dir_.path(); }
@@ -27,7 +27,7 @@ class RunningProgram {
   ~RunningProgram();
 
   // The first visible window of the process, waiting up to `ms`; 0 when none appeared.
-  qulonglong WaitForWindow(int ms = 20000);
+  qulonglong WaitForWindow(int ms = 60000);
   static QString WindowName(qulonglong window);
   // Focuses the window and types the keys with real X events.
   static void Keys(qulonglong window, const QStringList& keys);

@@ -1,0 +1,20 @@
+#pragma once
+// The archive's codec and cipher: expanding compressed payloads, deciphering enciphered ones.
+#include <string>
+
+#include "archive/corrupt_file.h"
+#include "archive/streams.h"
+
+// Expands a compressed payload (4-byte expanded size, then the -lh5- bit stream) from Source's position to its
+// end, appending the expanded bytes to Dest at its position. Raises ECorruptFile "Compressed file is corrupt"
+// for invalid code tables and for a match reaching back before the first byte produced.
+void ExpandStream(TStream& Source, TStream& Dest);
+
+// Builds the program's cipher tables from Key. False for a weak key; raises for a key that cannot be used.
+bool SetCipherKey(const std::string& Key);
+
+// Deciphers Stream in place with Key and cuts off its filler and count byte.
+void DecryptStream(TMemoryStream& Stream, const std::string& Key);
+
+// Puts the cipher tables back to their initial values (also done when the program ends).
+void ResetCipherTables();

@@ -1,0 +1,37 @@
+#include "game/posix_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+bool FolderExists(const std::filesystem::path& folder) {
+  struct stat st {};
+  return ::stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+}  // namespace
+
+void RaiseFileError(int err, const std::filesystem::path& name, TFileDirection direction) {
+  if (err == ENOENT && (name.empty() || !FolderExists(name.parent_path())))
+    throw EInOutError(ioInvalidFilename);
+  throw EInOutError(InOutCodeForErrno(err, direction));
+}
+
+TFileDescriptor::~TFileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+TFileDescriptor& TFileDescriptor::operator=(TFileDescriptor&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+int TFileDescriptor::Close() {
+  const int fd = fd_;
+  fd_ = -1;
+  return ::close(fd);
+}

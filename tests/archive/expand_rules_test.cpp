@@ -1,0 +1,111 @@
+// The expander's rules on hand-made streams: the reference vector, block and table forms, damaged tables.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lh5_stream_builder.h"
+
+namespace {
+
+using TBytes = std::vector<std::uint8_t>;
+
+TBytes Repeat(std::uint8_t byte, std::size_t n) { return TBytes(n, byte); }
+
+TEST(ExpandRules, ReferenceVectorExpandsToAbc) {
+  const TBytes payload = {0x03, 0x00, 0x00, 0x00, 0x00, 0x03, 0x28, 0x08, 0x44, 0xC9, 0x13, 0x4C, 0x02, 0xC0};
+  EXPECT_EQ(ExpandBytes(payload), (TBytes{'a', 'b', 'c'}));
+}
+
+TEST(ExpandRules, ZeroBitsAfterTheEndDecodeOnWithoutError) {
+  // After abc the block is used up; a header of zero bits is 65536 symbols of the single literal 0.
+  const TBytes payload = {0x05, 0x00, 0x00, 0x00, 0x00, 0x03, 0x28, 0x08, 0x44, 0xC9, 0x13, 0x4C, 0x02, 0xC0};
+  EXPECT_EQ(ExpandBytes(payload), (TBytes{'a', 'b', 'c', 0, 0}));
+}
+
+TEST(ExpandRules, SizeZeroOrNegativeWritesNothing) {
+  EXPECT_TRUE(ExpandBytes({0, 0, 0, 0}).empty());
+  EXPECT_TRUE(ExpandBytes({0xFF, 0xFF, 0xFF, 0xFF, 0x12, 0x34}).empty());
+}
+
+TEST(ExpandRules, WritesAtTheDestinationsPosition) {
+  TMemoryStream source(HandMadePayload(2, {{16, 2}, {5, 0}, {5, 0}, {9, 0}, {9, 'k'}, {4, 0}, {4, 0}}));
+  TMemoryStream dest(TBytes{'1', '2', '3', '4'});
+  dest.SetPosition(1);
+  ExpandStream(source, dest);
+  EXPECT_EQ(dest.bytes(), (TBytes{'1', 'k', 'k', '4'}));
+}
+
+// Header of a block of `count` symbols whose literal/length code is the single symbol `symbol` and whose
+// position code is the single position symbol 0 (distance 1).
+#define SINGLE_BLOCK(count, symbol) {16, count}, {5, 0}, {5, 0}, {9, 0}, {9, symbol}, {4, 0}, {4, 0}
+
+TEST(ExpandRules, SingleSymbolCodesConsumeNoBits) {
+  // One header and nothing else: every one of the 1000 symbols is x.
+  EXPECT_EQ(ExpandBytes(HandMadePayload(1000, {SINGLE_BLOCK(1000, 'x')})), Repeat('x', 1000));
+}
+
+TEST(ExpandRules, BlockCountZeroMeans65536Symbols) {
+  TBytes expected = Repeat('a', 65536);
+  expected.push_back('b');
+  EXPECT_EQ(ExpandBytes(HandMadePayload(65537, {SINGLE_BLOCK(0, 'a'), SINGLE_BLOCK(1, 'b')})), expected);
+}
+
+TEST(ExpandRules, DistanceOneLength256RepeatsTheLastByte) {
+  EXPECT_EQ(ExpandBytes(HandMadePayload(257, {SINGLE_BLOCK(1, 'q'), SINGLE_BLOCK(1, 509)})), Repeat('q', 257));
+}
+
+TEST(ExpandRules, MatchPendingAtThePieceEndCompletesInTheNext) {
+  TBytes expected = Repeat('z', 8190);
+  expected.push_back('y');
+  for (int i = 0; i < 256; ++i) expected.push_back('y');
+  const TBytes payload = HandMadePayload(8191 + 256, {SINGLE_BLOCK(8190, 'z'), SINGLE_BLOCK(1, 'y'), SINGLE_BLOCK(1, 509)});
+  EXPECT_EQ(ExpandBytes(payload), expected);
+}
+
+TEST(ExpandRules, ExpansionStopsInsideAMatchAtTheExpandedSize) {
+  EXPECT_EQ(ExpandBytes(HandMadePayload(10, {SINGLE_BLOCK(1, 'q'), SINGLE_BLOCK(1, 509)})), Repeat('q', 10));
+}
+
+struct TCorruptCase {
+  const char* what;
+  TBytes payload;
+};
+
+class ExpandCorrupt : public ::testing::TestWithParam<TCorruptCase> {};
+
+TEST_P(ExpandCorrupt, RaisesCompressedFileIsCorrupt) {
+  try {
+    ExpandBytes(GetParam().payload);
+    FAIL() << "no error for " << GetParam().what;
+  } catch (const ECorruptFile& e) {
+    EXPECT_STREQ(e.what(), "Compressed file is corrupt");
+  }
+}
+
+// Fields of a block header up to the literal/length code, with a single-symbol code-length code s.
+#define LENGTH_CODE_SINGLE(s) {16, 1}, {5, 0}, {5, s}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ExpandCorrupt,
+    ::testing::Values(
+        TCorruptCase{"source shorter than the size field", {3, 0, 0}},
+        TCorruptCase{"code-length count above 19", HandMadePayload(1, {{16, 1}, {5, 20}})},
+        TCorruptCase{"code-length single symbol outside 0..18", HandMadePayload(1, {LENGTH_CODE_SINGLE(19)})},
+        TCorruptCase{"literal/length count above 510", HandMadePayload(1, {LENGTH_CODE_SINGLE(3), {9, 511}})},
+        TCorruptCase{"literal/length single symbol 510", HandMadePayload(1, {LENGTH_CODE_SINGLE(0), {9, 0}, {9, 510}})},
+        TCorruptCase{"position count above 14", HandMadePayload(1, {LENGTH_CODE_SINGLE(0), {9, 0}, {9, 'a'}, {4, 15}})},
+        TCorruptCase{"position single symbol 14",
+                     HandMadePayload(1, {LENGTH_CODE_SINGLE(0), {9, 0}, {9, 'a'}, {4, 0}, {4, 14}})},
+        TCorruptCase{"zero run past the literal/length alphabet",
+                     HandMadePayload(1, {LENGTH_CODE_SINGLE(2), {9, 510}, {9, 491}})},
+        TCorruptCase{"code length above 16", HandMadePayload(1, {{16, 1}, {5, 1}, {16, 0xFFFF}})},
+        TCorruptCase{"incomplete code (lengths 1, 2)", HandMadePayload(1, {{16, 1}, {5, 2}, {3, 1}, {3, 2}})},
+        TCorruptCase{"over-subscribed code (lengths 1, 1, 1)",
+                     HandMadePayload(1, {{16, 1}, {5, 3}, {3, 1}, {3, 1}, {3, 1}, {2, 0}})},
+        TCorruptCase{"count above 0 but every length 0",
+                     HandMadePayload(1, {{16, 1}, {5, 3}, {3, 0}, {3, 0}, {3, 0}, {2, 0}})},
+        TCorruptCase{"match reaching before the first byte", HandMadePayload(3, {SINGLE_BLOCK(1, 256)})},
+        TCorruptCase{"match reaching one byte too far back",
+                     HandMadePayload(8, {SINGLE_BLOCK(2, 'a'), {16, 1}, {5, 0}, {5, 0}, {9, 0}, {9, 256}, {4, 0}, {4, 2}, {1, 1}})}));
+
+}  // namespace

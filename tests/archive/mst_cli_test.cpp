@@ -1,0 +1,132 @@
+// The mst command-line tool, run as a program: pack, list, extract, expand and its error lines.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "archive/streams.h"
+#include "sample_data.h"
+#include "tools/archive-writer/lh5_encoder.h"
+#include "tools/mst/sha256.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TRun {
+  int exitCode;
+  std::string out, err;
+};
+
+std::string ReadText(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class MstCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vumli-mst-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    Write("GRASS.3DS", MeshLike(30000, 1));
+    Write("frog.3ds", WordText(12000, 2));
+    Write("noise.bin", RandomBytes(9000, 3));
+    Write("empty.3ds", {});
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void Write(const std::string& name, const TBytes& bytes) { WriteWholeFile((dir_ / name).string(), bytes); }
+  // Runs mst in the test folder with the arguments (and optional environment assignments before it).
+  TRun Mst(const std::string& args, const std::string& env = "") {
+    const std::string cmd = "cd '" + dir_.string() + "' && env -u VUMLI_MST_KEY " + env + " '" MST_PATH "' " + args +
+                            " > out.txt 2> err.txt";
+    const int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadText(dir_ / "out.txt"),
+            ReadText(dir_ / "err.txt")};
+  }
+  std::string ExpectedListing() {
+    std::string listing;
+    for (const char* name : {"empty.3ds", "frog.3ds", "GRASS.3DS", "noise.bin"}) {
+      const TBytes bytes = ReadWholeFile((dir_ / name).string());
+      listing += std::string(name) + "\t" + std::to_string(bytes.size()) + "\t" + Sha256Hex(bytes) + "\n";
+    }
+    return listing;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(MstCli, PackListExtractRoundTripByteForByte) {
+  for (const std::string packOptions : {"", "--compress", "--key 'pond key'", "--compress --key 'pond key'"}) {
+    SCOPED_TRACE(packOptions);
+    ASSERT_EQ(Mst("pack " + packOptions + " a.mst GRASS.3DS frog.3ds noise.bin empty.3ds").exitCode, 0);
+    const TRun list = Mst("list --key 'pond key' a.mst");
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out, ExpectedListing());
+    const bool compressed = packOptions.find("compress") != std::string::npos;
+    const bool keyed = packOptions.find("key") != std::string::npos;
+    EXPECT_NE(list.err.find(std::string("compressed: ") + (compressed ? "yes" : "no")), std::string::npos);
+    EXPECT_NE(list.err.find(std::string("enciphered: ") + (keyed ? "yes" : "no")), std::string::npos);
+    for (const char* name : {"GRASS.3DS", "frog.3ds", "noise.bin", "empty.3ds"}) {
+      ASSERT_EQ(Mst("extract --key 'pond key' a.mst " + std::string(name) + " got.bin").exitCode, 0);
+      EXPECT_EQ(ReadWholeFile((dir_ / "got.bin").string()), ReadWholeFile((dir_ / name).string())) << name;
+    }
+  }
+}
+
+TEST_F(MstCli, KeyComesFromTheEnvironmentAndIsNeverShown) {
+  ASSERT_EQ(Mst("pack --compress a.mst frog.3ds", "VUMLI_MST_KEY=Secret-Lily-42").exitCode, 0);
+  EXPECT_EQ(Mst("extract a.mst FROG.3DS - ", "VUMLI_MST_KEY=Secret-Lily-42").out, ReadText(dir_ / "frog.3ds"));
+  const TRun wrong = Mst("list --key Wrong-Key-77 a.mst", "VUMLI_MST_KEY=Secret-Lily-42");
+  EXPECT_NE(wrong.exitCode, 0);
+  EXPECT_EQ(wrong.err, "mst: a.mst: File is corrupt.\n");
+  for (const TRun& r : {wrong, Mst("list a.mst", "VUMLI_MST_KEY=Secret-Lily-42")}) {
+    EXPECT_EQ((r.out + r.err).find("Secret-Lily"), std::string::npos);
+    EXPECT_EQ((r.out + r.err).find("Wrong-Key"), std::string::npos);
+  }
+}
+
+TEST_F(MstCli, DamagedFilesGiveOneLineAndAFailingExit) {
+  ASSERT_EQ(Mst("pack plain.mst GRASS.3DS noise.bin").exitCode, 0);
+  TBytes cut = ReadWholeFile((dir_ / "plain.mst").string());
+  cut.resize(cut.size() - 100);
+  Write("cut.mst", cut);
+  const TRun past = Mst("list cut.mst");
+  EXPECT_NE(past.exitCode, 0);
+  EXPECT_NE(past.err.find("could not be read"), std::string::npos) << past.err;
+
+  Write("garbage.mst", RandomBytes(5000, 8));
+  const TRun garbage = Mst("list garbage.mst");
+  EXPECT_EQ(garbage.exitCode, 1);
+  EXPECT_EQ(garbage.err, "mst: garbage.mst: File is corrupt.\n");
+
+  const TRun missing = Mst("list nothing-here.mst");
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1);
+
+  ASSERT_EQ(Mst("pack --compress c.mst GRASS.3DS").exitCode, 0);
+  const TRun noEntry = Mst("extract c.mst TOAD.3DS");
+  EXPECT_EQ(noEntry.exitCode, 1);
+  EXPECT_NE(noEntry.err.find("no entry named TOAD.3DS"), std::string::npos);
+}
+
+TEST_F(MstCli, ExpandsABarePayload) {
+  const TBytes data = WordText(40000, 4);
+  Write("payload.lh5", CompressLh5(data));
+  ASSERT_EQ(Mst("expand payload.lh5 plain.txt").exitCode, 0);
+  EXPECT_EQ(ReadWholeFile((dir_ / "plain.txt").string()), data);
+  Write("bad.lh5", {10, 0, 0, 0, 0x00, 0x01, 0xA0, 0x00});
+  const TRun bad = Mst("expand bad.lh5 x.txt");
+  EXPECT_EQ(bad.exitCode, 1);
+  EXPECT_EQ(bad.err, "mst: bad.lh5: Compressed file is corrupt\n");
+}
+
+TEST_F(MstCli, WrongUsageExplainsItself) {
+  EXPECT_EQ(Mst("").exitCode, 2);
+  EXPECT_EQ(Mst("list").exitCode, 2);
+  EXPECT_EQ(Mst("frobnicate a.mst").exitCode, 2);
+  EXPECT_NE(Mst("list --key").err.find("usage"), std::string::npos);
+}
+
+}  // namespace

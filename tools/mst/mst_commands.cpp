@@ -1,0 +1,95 @@
+#include "tools/mst/mst_commands.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+
+#include "archive/zarn_stream_col.h"
+#include "archive/zarn_stream_routines.h"
+#include "tools/archive-writer/archive_writer.h"
+#include "tools/mst/sha256.h"
+
+namespace {
+
+// Loads the archive, turning its failures into one line on stderr; false when it could not be loaded.
+bool LoadArchive(TZarnStreams& archive, const std::string& file, const std::string& key) {
+  archive.SetKey(key);
+  try {
+    archive.LoadFromFile(file);
+    return true;
+  } catch (const ECorruptFile& e) {
+    std::cerr << "mst: " << file << ": " << e.what() << "\n";
+  } catch (const EReadError&) {
+    std::cerr << "mst: " << file << ": an entry record runs past the end of the file and could not be read.\n";
+  } catch (const std::exception& e) {
+    std::cerr << "mst: " << e.what() << "\n";
+  }
+  return false;
+}
+
+std::string Yes(bool b) { return b ? "yes" : "no"; }
+
+}  // namespace
+
+int MstList(const TMstOptions& options) {
+  if (options.args.size() != 1) return std::cerr << "usage: mst list [--key KEY] ARCHIVE\n", 2;
+  TZarnStreams archive;
+  if (!LoadArchive(archive, options.args[0], options.key)) return 1;
+  std::cerr << "compressed: " << Yes(archive.Compressed()) << ", enciphered: " << Yes(archive.Encrypted()) << "\n";
+  for (const std::string& name : archive.Names()) {
+    TMemoryStream data;
+    archive.GetStream(name, data);
+    std::cout << name << '\t' << data.size() << '\t' << Sha256Hex(data.span()) << '\n';
+  }
+  return 0;
+}
+
+int MstExtract(const TMstOptions& options) {
+  if (options.args.size() < 2 || options.args.size() > 3)
+    return std::cerr << "usage: mst extract [--key KEY] ARCHIVE NAME [OUT]\n", 2;
+  const std::string& name = options.args[1];
+  TZarnStreams archive;
+  if (!LoadArchive(archive, options.args[0], options.key)) return 1;
+  if (!archive.HasEntry(name) || name.empty()) return std::cerr << "mst: no entry named " << name << "\n", 1;
+  TMemoryStream data;
+  archive.GetStream(name, data);
+  const std::string out = options.args.size() == 3 ? options.args[2] : std::filesystem::path(name).filename().string();
+  try {
+    if (out == "-") {
+      std::fwrite(data.data(), 1, data.size(), stdout);
+    } else {
+      WriteWholeFile(out, data.span());
+    }
+  } catch (const std::exception& e) {
+    return std::cerr << "mst: " << e.what() << "\n", 1;
+  }
+  return 0;
+}
+
+int MstPack(const TMstOptions& options) {
+  if (options.args.size() < 2) return std::cerr << "usage: mst pack [--compress] [--key KEY] ARCHIVE FILE...\n", 2;
+  try {
+    std::vector<Entry> entries;
+    for (std::size_t i = 1; i < options.args.size(); ++i) {
+      const std::string& file = options.args[i];
+      entries.push_back({std::filesystem::path(file).filename().string(), ReadWholeFile(file)});
+    }
+    WriteWholeFile(options.args[0], WriteArchive(entries, options.compress, options.key));
+  } catch (const std::exception& e) {
+    return std::cerr << "mst: " << e.what() << "\n", 1;
+  }
+  return 0;
+}
+
+int MstExpand(const TMstOptions& options) {
+  if (options.args.size() != 2) return std::cerr << "usage: mst expand PAYLOAD OUT\n", 2;
+  try {
+    TFileStream source(options.args[0], TFileStream::TMode::OpenRead);
+    TMemoryStream dest;
+    ExpandStream(source, dest);
+    WriteWholeFile(options.args[1], dest.span());
+  } catch (const std::exception& e) {
+    return std::cerr << "mst: " << options.args[0] << ": " << e.what() << "\n", 1;
+  }
+  return 0;
+}
