@@ -56,6 +56,7 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZ
 
   cad_1 = new engine::TGLCadencer(this);
   Pond->scn_1.AttachCadencer(*cad_1);  // behaviours and effects advance before cad_1Progress
+  cad_1->AddStepper([this](double, double) { vwf_1->Repaint(); });  // the full-screen view, while active
   cad_1->OnProgress = [this](double dt, double t) { cad_1Progress(dt, t); };
   if (QScreen* screen = QGuiApplication::primaryScreen()) cad_1->SetFrameRate(screen->refreshRate());
 
