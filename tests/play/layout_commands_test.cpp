@@ -1,0 +1,145 @@
+// New game, Load and Save through the window's dialogs, and their failures.
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "game/layouts.h"
+#include "scene/pond_scene.h"
+#include "tests/play/play_fixture.h"
+
+namespace {
+
+// Answers the next modal dialog: a file dialog with `file` (or cancels it when empty), a
+// message box by reading its text and pressing OK.
+struct Answer {
+  QString file;
+  QString boxText;
+  bool boxSeen = false;
+};
+
+void AnswerNextDialog(Answer& answer) {
+  QTimer::singleShot(50, [&answer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      if (answer.file.isEmpty()) return dialog->reject();
+      // Typed into the name field, as a player would; selectFile() waits for the folder to load.
+      if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(answer.file);
+      return static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept() from callers
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      answer.boxText = box->text();
+      answer.boxSeen = true;
+      return box->accept();
+    }
+    AnswerNextDialog(answer);
+  });
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class LayoutCommands : public PlayWindow {
+ protected:
+  // Runs a menu command, answering its file dialog and, if one comes, the error box after it.
+  Answer Run(QAction* item, const QString& file) {
+    Answer answer;
+    answer.file = file;
+    AnswerNextDialog(answer);
+    QTimer::singleShot(400, [&answer] {
+      if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) AnswerNextDialog(answer);
+    });
+    // A dialog that would not close must fail the test, not hang it.
+    QTimer::singleShot(8000, [] {
+      if (auto* stuck = qobject_cast<QDialog*>(QApplication::activeModalWidget())) stuck->reject();
+    });
+    item->trigger();
+    QTest::qWait(50);
+    return answer;
+  }
+  QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(LayoutCommands, SaveThenLoadRestartsThePositionReached) {
+  frm->NewGame();
+  PressFrog(5, 3);
+  PressPad(5, 5);
+  const TBoard reached = frm->Board;
+  const QString file = dir.filePath("after-one-jump.vmp");
+  Run(frm->Save1, file);
+  ASSERT_EQ(ReadFile(file).size(), 121);
+  EXPECT_EQ(ReadFile(file), QByteArray(reinterpret_cast<const char*>(reached.data()), 121));
+
+  frm->NewGame();
+  ASSERT_TRUE(WaitFor([&] { return !frm->Pond->ffm_FrogJump->Visible; }));
+  Run(frm->Load1, file);
+  EXPECT_EQ(frm->Board, reached);
+  EXPECT_EQ(frm->FrogCount, 43);
+}
+
+TEST_F(LayoutCommands, SaveBeforeAnyGameWritesEmptyPadsThatLoadAsNoGameOver) {
+  const QString file = dir.filePath("empty.vmp");
+  Run(frm->Save1, file);
+  EXPECT_EQ(ReadFile(file), QByteArray(121, '\0'));
+  Run(frm->Load1, file);
+  EXPECT_EQ(frm->FrogCount, 0);
+  EXPECT_TRUE(Pad(0, 0).Visible);
+  EXPECT_FALSE(frm->Pond->stx_GameOver->Visible);
+}
+
+TEST_F(LayoutCommands, ATooShortFileIsReportedAndTheGameGoesOn) {
+  frm->NewGame();
+  PressFrog(5, 3);
+  PressPad(5, 5);
+  const TBoard before = frm->Board;
+  const QString file = dir.filePath("short.vmp");
+  WriteFile(file, QByteArray(120, '\1'));
+  const Answer answer = Run(frm->Load1, file);
+  EXPECT_TRUE(answer.boxSeen);
+  EXPECT_EQ(answer.boxText.toStdString(), "Read beyond end of file.");
+  EXPECT_EQ(frm->Board, before);
+  EXPECT_EQ(frm->FrogCount, 43);
+}
+
+TEST_F(LayoutCommands, ALongerFileLoadsItsFirst121Bytes) {
+  QByteArray bytes(200, '\2');
+  bytes[CellIndex(4, 4)] = 1;
+  bytes[CellIndex(4, 5)] = 1;
+  bytes[CellIndex(4, 6)] = 0;
+  const QString file = dir.filePath("long.vmp");
+  WriteFile(file, bytes);
+  Run(frm->Load1, file);
+  EXPECT_EQ(frm->FrogCount, 2);
+  EXPECT_EQ(frm->Board[CellIndex(4, 6)], cellEmpty);
+}
+
+TEST_F(LayoutCommands, CancellingEitherDialogChangesNothing) {
+  frm->NewGame();
+  const TBoard before = frm->Board;
+  Run(frm->Load1, QString());
+  Run(frm->Save1, QString());
+  EXPECT_EQ(frm->Board, before);
+  EXPECT_EQ(frm->FrogCount, 44);
+}
+
+TEST_F(LayoutCommands, NewGameIsThePlusShapedPondWhateverWasLoaded) {
+  const QString file = dir.filePath("empty.vmp");
+  Run(frm->Save1, file);
+  Run(frm->Load1, file);
+  frm->New1->trigger();
+  EXPECT_EQ(frm->Board, DefaultLayout);
+  EXPECT_EQ(frm->FrogCount, 44);
+}

@@ -1,0 +1,73 @@
+#include "tests/play/play_fixture.h"
+
+#include <QTest>
+#include <glm/vec4.hpp>
+
+#include "engine/camera.h"
+#include "engine/scene_viewer.h"
+#include "game/layouts.h"
+#include "scene/pond_scene.h"
+
+void PlayWindow::SetUp() {
+  frm = std::make_unique<Tfrm_1>();
+  ASSERT_TRUE(frm->StartedUp());
+  frm->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+  QTest::qWait(100);
+}
+
+void PlayWindow::TearDown() {
+  if (frm) frm->close();
+  frm.reset();
+  BoardLayout = DefaultLayout;
+}
+
+engine::TGLBaseSceneObject& PlayWindow::Frog(int row, int col) const {
+  return frm->Pond->dmc_Frogs->Child(static_cast<std::size_t>(CellIndex(row, col)));
+}
+
+engine::TGLBaseSceneObject& PlayWindow::Pad(int row, int col) const {
+  return frm->Pond->dmc_Greens->Child(static_cast<std::size_t>(CellIndex(row, col)));
+}
+
+QPoint PlayWindow::ViewPointOf(const engine::TGLBaseSceneObject& object, float meshY) const {
+  const engine::TGLCamera& cam = *frm->Pond->cam_1;
+  const int w = frm->vwr_1->width(), h = frm->vwr_1->height();
+  const glm::vec4 world = object.AbsoluteMatrix() * glm::vec4(0.0f, meshY, 0.0f, 1.0f);
+  const glm::vec4 clip = cam.ProjectionMatrix(w, h) * cam.ViewMatrix() * world;
+  return QPoint(static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * w),
+                static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * h));
+}
+
+void PlayWindow::PressAt(QPoint p, Qt::MouseButton button) {
+  QTest::mousePress(frm->vwr_1, button, Qt::NoModifier, p);
+  QTest::mouseRelease(frm->vwr_1, button, Qt::NoModifier, p);
+}
+
+// The frog's body stands above its base point: press a little up its mesh.
+void PlayWindow::PressFrog(int row, int col) { PressAt(ViewPointOf(Frog(row, col), 15.0f)); }
+
+void PlayWindow::PressPad(int row, int col) { PressAt(ViewPointOf(Pad(row, col))); }
+
+bool PlayWindow::WaitFor(const std::function<bool()>& done, int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > ms) return false;
+    QTest::qWait(10);
+  }
+  return true;
+}
+
+void PlayWindow::StartFrom(const TBoard& layout) {
+  BoardLayout = layout;
+  frm->StartGame();
+  QTest::qWait(50);
+}
+
+TBoard Layout(std::initializer_list<std::pair<int, std::uint8_t>> cells) {
+  TBoard board;
+  board.fill(cellWater);
+  for (const auto& [cell, code] : cells) board[static_cast<std::size_t>(cell)] = code;
+  return board;
+}

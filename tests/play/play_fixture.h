@@ -1,0 +1,37 @@
+#pragma once
+// A started main window shown on the test's X server, with helpers to press on board cells.
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <functional>
+#include <memory>
+
+#include "app/tfrm_1.h"
+#include "game/cells.h"
+
+namespace engine {
+class TGLBaseSceneObject;
+}
+
+class PlayWindow : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  engine::TGLBaseSceneObject& Frog(int row, int col) const;
+  engine::TGLBaseSceneObject& Pad(int row, int col) const;
+  // Where a point of an object (in its own mesh units) shows in the window's view.
+  QPoint ViewPointOf(const engine::TGLBaseSceneObject& object, float meshY = 0.0f) const;
+  // A left press in the view on the frog or the pad of a cell, as the player makes it.
+  void PressFrog(int row, int col);
+  void PressPad(int row, int col);
+  void PressAt(QPoint p, Qt::MouseButton button = Qt::LeftButton);
+  // Runs the event loop until `done` holds or `ms` pass; false on time-out.
+  static bool WaitFor(const std::function<bool()>& done, int ms = 5000);
+  void StartFrom(const TBoard& layout);
+
+  std::unique_ptr<Tfrm_1> frm;
+};
+
+// A board of water with pads at the given cells holding the given codes.
+TBoard Layout(std::initializer_list<std::pair<int, std::uint8_t>> cells);
