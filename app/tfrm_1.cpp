@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,6 +17,10 @@
 #include "app/damaged_archive.h"
 #include "app/error_box.h"
 #include "app/file_version.h"
+#include "app/font_twins.h"
+#include "app/info_panel.h"
+#include "app/scope_exit.h"
+#include "app/show_panel_modal.h"
 #include "archive/zarn_stream_col.h"
 #include "engine/cadencer.h"
 #include "engine/random.h"
@@ -27,6 +32,7 @@ const QColor clBtnFace(240, 240, 240);
 }  // namespace
 
 Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZarnStreams>()) {
+  UseFontTwins();
   setWindowTitle("Vumli 3D");
   resize(700, 600);
   QFont font("MS Sans Serif");
@@ -61,6 +67,7 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZ
 
   BuildMenu();
   BuildDialogs();
+  pnl_Info = BuildInfoPanel(this, [this] { bbt_CloseClick(); });
 
   try {
     FormCreate();
@@ -158,10 +165,13 @@ void Tfrm_1::MenuClick(QAction* Sender) {
     case tagExit:
       close();
       break;
-    case tagInfo:
+    case tagInfo: {
+      // The scene stands still while the box is open and goes on from the same point after.
       cad_1->SetEnabled(false);
-      cad_1->SetEnabled(true);
+      const TScopeExit restart([this] { cad_1->SetEnabled(true); });
+      ShowPanelModal(this, pnl_Info, VersionCaption, InfoDialog);
       break;
+    }
     default:
       break;
   }
@@ -181,6 +191,11 @@ void Tfrm_1::closeEvent(QCloseEvent* e) {
 void Tfrm_1::FormClose() {
   cad_1->SetEnabled(false);
   tim_Fx->stop();
+}
+
+void Tfrm_1::bbt_CloseClick() {
+  if (InfoDialog) InfoDialog->close();
+  if (OnCue) OnCue("WD.wav");
 }
 
 void Tfrm_1::tim_1Timer() {}

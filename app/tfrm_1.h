@@ -1,13 +1,17 @@
 #pragma once
 // The main window: owns every component of the game and carries its handlers.
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/program_folders.h"
 
 class QAction;
+class QDialog;
 class QFileDialog;
 class QMenu;
 class QTimer;
@@ -15,6 +19,7 @@ class QKeyEvent;
 class QCloseEvent;
 class QResizeEvent;
 class TZarnStreams;
+class TInfoPanel;
 
 namespace engine {
 class TGLCadencer;
@@ -53,12 +58,19 @@ class Tfrm_1 : public QMainWindow {
   QString VersionCaption;
   std::int32_t PickedTag = 0;
 
+  // The about box: its panel, lent to InfoDialog while the box is open.
+  TInfoPanel* pnl_Info = nullptr;
+  QPointer<QDialog> InfoDialog;
+  // Plays a named sound cue.
+  std::function<void(const std::string&)> OnCue;
+
   // Handlers.
   void MenuClick(QAction* Sender);
   void FormKeyDown(int Key);
   void tim_1Timer();
   void tim_FxTimer();
   void cad_1Progress(double deltaTime, double newTime);
+  void bbt_CloseClick();
 
   static int TagOf(const QAction* item);
 
