@@ -1,8 +1,10 @@
 #include "app/info_panel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/text_fader.h"
 #include "app/url_label.h"
@@ -92,10 +94,24 @@ QPixmap InfoPicture() {
   return picture;
 }
 
+// The captions were fitted to their boxes with the Windows faces; the metric twins here set
+// some a few percent wider, so such a caption is narrowed just enough to stay whole.
+void FitCaption(QLabel* label) {
+  constexpr int kNarrowest = 90;  // percent
+  const int wide = QFontMetrics(label->font()).horizontalAdvance(label->text());
+  const int room = label->width();
+  if (wide <= room || wide <= 0) return;
+  QFont f = label->font();
+  f.setStretch(std::max(kNarrowest, room * 100 / wide));
+  label->setFont(f);
+}
+
 QLabel* MakeLabel(QLabel* label, const TControlRow& row) {
   label->setText(row.caption);
   label->setAlignment(row.style.align);
   ApplyStyle(label, row.style, QPalette::WindowText);
+  label->setGeometry(row.place);
+  FitCaption(label);
   return label;
 }
 

@@ -142,11 +142,14 @@ TEST_F(PanelFixture, TheCloseButtonTakesTheKeyboardFirstAndShowsAHand) {
 TEST_F(PanelFixture, WindowsFontNamesResolveToFacesWhoseCaptionsFitTheirLabels) {
   EXPECT_EQ(QFontInfo(panel->url_EMail->font()).family().toStdString(), "Liberation Sans");
   EXPECT_EQ(QFontInfo(panel->url_Kerbo->font()).family().toStdString(), "Liberation Sans");
-  for (QLabel* label : {static_cast<QLabel*>(panel->url_EMail), static_cast<QLabel*>(panel->UrlLabel1),
-                        static_cast<QLabel*>(panel->UrlLabel2), panel->lbl_Tel}) {
+  for (QLabel* label : {static_cast<QLabel*>(panel->url_EMail), static_cast<QLabel*>(panel->url_Kerbo),
+                        static_cast<QLabel*>(panel->UrlLabel1), static_cast<QLabel*>(panel->UrlLabel2),
+                        panel->lbl_Tel}) {
     SCOPED_TRACE(label->objectName().toStdString());
     const QFontMetrics metrics(label->font());
     EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
     EXPECT_LE(metrics.height(), label->height() + 1);
+    EXPECT_GE(label->font().stretch() == QFont::AnyStretch ? 100 : label->font().stretch(), 90)
+        << "narrowed no more than a little";
   }
 }
