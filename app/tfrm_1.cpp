@@ -24,7 +24,9 @@
 #include "archive/zarn_stream_col.h"
 #include "engine/cadencer.h"
 #include "engine/random.h"
+#include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
+#include "scene/pond_scene.h"
 
 namespace {
 constexpr int kBorderWidth = 3;
@@ -50,11 +52,16 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZ
   layout->setSpacing(0);
   setCentralWidget(client);
 
+  Pond = std::make_unique<TPondScene>();
   vwr_1 = new engine::TGLSceneViewer(client);
-  vwr_1->SetBackgroundColor(QColor(0, 0, 255));  // clBlue
+  SetUpWindowViewer(*vwr_1, *Pond);
+  vwr_1->OnResize = [this] { FormResize(); };
   layout->addWidget(vwr_1);
+  vwf_1 = new engine::TGLFullScreenViewer(this);
+  SetUpFullScreenViewer(*vwf_1, *Pond);
 
   cad_1 = new engine::TGLCadencer(this);
+  Pond->scn_1.AttachCadencer(*cad_1);  // behaviours and effects advance before cad_1Progress
   cad_1->OnProgress = [this](double dt, double t) { cad_1Progress(dt, t); };
   if (QScreen* screen = QGuiApplication::primaryScreen()) cad_1->SetFrameRate(screen->refreshRate());
 
@@ -138,6 +145,8 @@ void Tfrm_1::FormCreate() {
     ShowDamagedArchiveMessage();
     return;  // no later start-up step runs; the program ends
   }
+  LoadMeshesFromArchive();  // a failed read ends start-up here
+  FillStarField(*Pond->sky_Sky);
 
   PickedTag = 0;
   std::uint16_t major = 0, minor = 0, release = 0, build = 0;
@@ -149,6 +158,15 @@ void Tfrm_1::FormCreate() {
 
 void Tfrm_1::OpenDataArchive() {
   mst_1->LoadFromFile((DataDir + "Vumli.mst").toStdString());
+}
+
+void Tfrm_1::LoadMeshesFromArchive() {
+  TMemoryStream stream;  // one stream for all eight entries, released on every path
+  LoadPondMeshes(*Pond, [&](const std::string& entry, std::vector<std::uint8_t>& bytes) {
+    mst_1->GetStream(entry, stream);
+    bytes.assign(stream.span().begin(), stream.span().end());
+    stream.Clear();
+  });
 }
 
 void Tfrm_1::GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,
@@ -203,3 +221,6 @@ void Tfrm_1::tim_1Timer() {}
 void Tfrm_1::tim_FxTimer() { tim_Fx->stop(); }
 
 void Tfrm_1::cad_1Progress(double /*deltaTime*/, double /*newTime*/) { vwr_1->update(); }
+
+// The picture's scale follows the window view's height (350 pixels: scale 1).
+void Tfrm_1::FormResize() { Pond->cam_1->SetSceneScale(static_cast<float>(vwr_1->height()) / 350.0f); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/program_folders.h"
 
@@ -24,7 +25,9 @@ class TInfoPanel;
 namespace engine {
 class TGLCadencer;
 class TGLSceneViewer;
+class TGLFullScreenViewer;
 }  // namespace engine
+struct TPondScene;
 
 class Tfrm_1 : public QMainWindow {
   Q_OBJECT
@@ -51,7 +54,9 @@ class Tfrm_1 : public QMainWindow {
   QTimer* tim_Fx = nullptr;
   engine::TGLCadencer* cad_1 = nullptr;
   engine::TGLSceneViewer* vwr_1 = nullptr;
-  std::unique_ptr<TZarnStreams> mst_1;  // the data archive, kept until the window closes
+  engine::TGLFullScreenViewer* vwf_1 = nullptr;
+  std::unique_ptr<TPondScene> Pond;      // scn_1: the scene tree, its material libraries and font
+  std::unique_ptr<TZarnStreams> mst_1;   // the data archive, kept until the window closes
 
   // Folders and caption.
   QString AppDir, DataDir, SaveDir;
@@ -70,6 +75,7 @@ class Tfrm_1 : public QMainWindow {
   void tim_1Timer();
   void tim_FxTimer();
   void cad_1Progress(double deltaTime, double newTime);
+  void FormResize();
   void bbt_CloseClick();
 
   static int TagOf(const QAction* item);
@@ -84,6 +90,7 @@ class Tfrm_1 : public QMainWindow {
   void FormCreate();
   void FormClose();
   void OpenDataArchive();
+  void LoadMeshesFromArchive();
   void GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,
                       std::uint16_t& build) const;
 

@@ -115,6 +115,18 @@ unsigned DecodePosition(TExpandState& s) {
   return (1u << (j - 1)) + s.bits.Read(j - 1);
 }
 
+// Byte-by-byte copy of count bytes from `from` to from + distance (distance < count), which repeats the
+// distance bytes before the destination; done in ever longer non-overlapping pieces.
+void RepeatPattern(std::uint8_t* from, unsigned distance, unsigned count) {
+  std::uint8_t* to = from + distance;
+  unsigned done = 0;
+  while (done < count) {
+    const unsigned n = std::min(count - done, distance + done);  // done stays a multiple of distance
+    std::memcpy(to + done, from, n);
+    done += n;
+  }
+}
+
 // Copies pending match bytes to window[r..]; returns the new r (at most n).
 unsigned CopyPending(TExpandState& s, unsigned r, unsigned n) {
   std::uint8_t* w = s.window.data();
@@ -125,9 +137,9 @@ unsigned CopyPending(TExpandState& s, unsigned r, unsigned n) {
       std::memcpy(w + r, w + from, chunk);
     } else if (from > r) {
       std::memmove(w + r, w + from, chunk);  // source ahead: a forward copy reads each byte before writing it
-    } else {
-      for (unsigned i = 0; i < chunk; ++i) w[r + i] = w[from + i];  // short distance: repeats recent bytes
-    }
+    } else if (from < r) {
+      RepeatPattern(w + from, r - from, chunk);
+    }  // from == r: a distance of 8192 finds each byte already in its place
     r += chunk;
     s.copyFrom = (from + chunk) & kWindowMask;
     s.copyLeft -= chunk;

@@ -1,6 +1,12 @@
 #include "engine/scene_viewer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+
+#include "engine/camera.h"
+#include "engine/scene.h"
 
 namespace engine {
 
@@ -9,16 +15,53 @@ TGLSceneViewer::TGLSceneViewer(QWidget* parent) : QOpenGLWidget(parent) {
   setMouseTracking(true);
 }
 
-void TGLSceneViewer::initializeGL() {
-  initializeOpenGLFunctions();
-  glEnable(GL_DEPTH_TEST);
+TGLSceneViewer::~TGLSceneViewer() { ReleaseRenderer(); }
+
+void TGLSceneViewer::ReleaseRenderer() {
+  if (!renderer_ || !context()) return;
+  makeCurrent();
+  renderer_->Release();
+  doneCurrent();
+  renderer_.reset();
 }
 
-void TGLSceneViewer::resizeGL(int w, int h) { glViewport(0, 0, w, h); }
+QColor TGLSceneViewer::BackgroundColor() const {
+  return QColor::fromRgbF(Buffer.BackgroundColor.r, Buffer.BackgroundColor.g, Buffer.BackgroundColor.b);
+}
+
+void TGLSceneViewer::SetBackgroundColor(QColor c) {
+  Buffer.BackgroundColor = {c.redF(), c.greenF(), c.blueF(), 1.0f};
+  update();
+}
+
+void TGLSceneViewer::initializeGL() {
+  renderer_ = std::make_unique<TGLRenderer>();
+  // The context goes away with the widget or when it moves to another window.
+  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] { ReleaseRenderer(); });
+}
 
 void TGLSceneViewer::paintGL() {
-  glClearColor(background_.redF(), background_.greenF(), background_.blueF(), 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const qreal ratio = devicePixelRatioF();
+  const int w = static_cast<int>(width() * ratio), h = static_cast<int>(height() * ratio);
+  if (Scene && Camera) {
+    renderer_->Render(*Scene, *Camera, Buffer, w, h, defaultFramebufferObject());
+  } else {
+    auto* f = context()->functions();
+    f->glClearColor(Buffer.BackgroundColor.r, Buffer.BackgroundColor.g, Buffer.BackgroundColor.b, 1.0f);
+    f->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+}
+
+TGLBaseSceneObject* TGLSceneViewer::GetPickedObject(int x, int y) {
+  if (!Scene || !Camera || !isValid()) return nullptr;
+  makeCurrent();
+  if (!renderer_) renderer_ = std::make_unique<TGLRenderer>();
+  const qreal ratio = devicePixelRatioF();
+  TGLBaseSceneObject* hit = renderer_->Pick(*Scene, *Camera, static_cast<int>(width() * ratio),
+                                            static_cast<int>(height() * ratio), static_cast<int>(x * ratio),
+                                            static_cast<int>(y * ratio), defaultFramebufferObject());
+  doneCurrent();
+  return hit;
 }
 
 void TGLSceneViewer::mousePressEvent(QMouseEvent* e) {
@@ -27,6 +70,20 @@ void TGLSceneViewer::mousePressEvent(QMouseEvent* e) {
 
 void TGLSceneViewer::mouseMoveEvent(QMouseEvent* e) {
   if (OnMouseMove) OnMouseMove(e);
+}
+
+void TGLSceneViewer::keyPressEvent(QKeyEvent* e) {
+  if (OnKeyDown) OnKeyDown(e);
+  else QOpenGLWidget::keyPressEvent(e);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void TGLSceneViewer::resizeEvent(QResizeEvent* e) {
+  QOpenGLWidget::resizeEvent(e);
+  if (OnResize) OnResize();
 }
 
 }  // namespace engine

@@ -107,15 +107,18 @@ void SaveLayout(const std::filesystem::path& name, const TBoard& board, const TF
   if (name.empty() || !name.has_filename()) throw EInOutError(ioInvalidFilename);
   const std::filesystem::path target = ResolveTarget(name);
 
-  // An existing file keeps its permissions, and one the player may not write stays untouched.
+  // An existing file keeps its owner and permissions; one the player may not write stays untouched.
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
   if (replacing && S_ISDIR(old.st_mode)) throw EInOutError(ioAccessDenied);
   if (replacing && ::access(target.c_str(), W_OK) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
 
   TNewFileBeside fresh(target);
-  if (replacing && ::fchmod(fresh.Fd(), old.st_mode & 07777) != 0)
-    RaiseFileError(errno, target, TFileDirection::Writing);
+  if (replacing) {
+    // Only an administrator can give the new file the old owner; anyone else keeps it as their own.
+    [[maybe_unused]] const int ownerKept = ::fchown(fresh.Fd(), old.st_uid, old.st_gid);
+    if (::fchmod(fresh.Fd(), old.st_mode & 07777) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
+  }
   WriteAll(fresh.Fd(), board, calls, target);
   if (calls.fsync(fresh.Fd()) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
   if (fresh.Close() != 0) RaiseFileError(errno, target, TFileDirection::Writing);

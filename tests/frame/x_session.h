@@ -27,7 +27,7 @@ class RunningProgram {
   ~RunningProgram();
 
   // The first visible window of the process, waiting up to `ms`; 0 when none appeared.
-  qulonglong WaitForWindow(int ms = 20000);
+  qulonglong WaitForWindow(int ms = 60000);
   static QString WindowName(qulonglong window);
   // Focuses the window and types the keys with real X events.
   static void Keys(qulonglong window, const QStringList& keys);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -82,6 +83,19 @@ TEST_F(LayoutFile, SaveReplacesAnExistingFileKeepingItsPermissions) {
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   EXPECT_EQ(folder.Entries(), std::vector<std::string>{"pond.vmp"});
+}
+
+TEST_F(LayoutFile, SaveByTheAdministratorKeepsTheFilesOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can save over another user's file";
+  const auto file = folder / "pond.vmp";
+  WriteBytes(file, std::vector<unsigned char>(121, 0));
+  ASSERT_EQ(::chown(file.c_str(), 65534, 65534), 0);
+  SaveLayout(file, DefaultLayout);
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 65534u);
+  EXPECT_EQ(st.st_gid, 65534u);
+  EXPECT_EQ(ReadBytes(file), BytesOf(DefaultLayout));
 }
 
 TEST_F(LayoutFile, SaveThroughALinkReplacesTheFileItPointsTo) {

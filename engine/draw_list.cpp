@@ -1,0 +1,113 @@
+#include "engine/draw_list.h"
+
+#include <algorithm>
+#include <array>
+#include <glm/geometric.hpp>
+
+#include "engine/camera.h"
+#include "engine/height_field.h"
+#include "engine/scene.h"
+#include "engine/sky_dome.h"
+#include "engine/text_objects.h"
+
+namespace engine {
+namespace {
+
+class Frustum {
+ public:
+  explicit Frustum(const glm::mat4& m) {
+    // Rows of the clip matrix combine into the six planes (Gribb & Hartmann).
+    const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+    const glm::vec4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+    const glm::vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+    const glm::vec4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+    planes_ = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    for (auto& p : planes_) p /= glm::length(glm::vec3(p));
+  }
+  bool Outside(const glm::vec3& c, float r) const {
+    for (const auto& p : planes_)
+      if (glm::dot(glm::vec3(p), c) + p.w < -r) return true;
+    return false;
+  }
+
+ private:
+  std::array<glm::vec4, 6> planes_;
+};
+
+class Collector {
+ public:
+  Collector(TGLDrawList& out, const TGLCamera& camera, const glm::mat4& vp, bool cull, bool beforeRender)
+      : out_(out), cameraPosition_(camera.AbsolutePosition()), frustum_(vp), cull_(cull), beforeRender_(beforeRender) {}
+
+  void Walk(TGLBaseSceneObject& o, const glm::mat4& parent, bool inSky) {
+    if (!o.Visible) return;
+    glm::mat4 m = parent * o.LocalMatrix();
+    if (beforeRender_) {
+      for (auto& b : o.Behaviours) b->BeforeRender();
+      for (auto& e : o.Effects) e->BeforeRender();
+    }
+    for (auto& e : o.Effects)
+      if (const TGLParticles* p = e->Particles(); p && !p->Positions.empty()) out_.particles.push_back(p);
+    if (auto* shapedOwner = dynamic_cast<TGLCustomSceneObject*>(&o))
+      for (auto& e : o.Effects)
+        if (const TGLBaseSceneObject* extra = e->ExtraGeometry())
+          AddMesh(o, *extra, shapedOwner->EffectiveMaterial(), m, false);
+
+    glm::mat4 childFrame = m;
+    if (auto* dome = dynamic_cast<TGLSkyDome*>(&o)) {
+      childFrame[3] = glm::vec4(cameraPosition_, 1.0f);  // the sky travels with the camera
+      out_.skies.push_back({dome, childFrame});
+      inSky = true;
+    } else if (auto* light = dynamic_cast<TGLLightSource*>(&o)) {
+      if (!out_.light && light->Shining) {
+        out_.light = light;
+        out_.lightPosition = glm::vec3(m[3]);
+      }
+    } else if (dynamic_cast<TGLHUDSprite*>(&o) || dynamic_cast<TGLHUDText*>(&o)) {
+      out_.hud.push_back(&o);
+    } else if (auto* sprite = dynamic_cast<TGLSprite*>(&o)) {
+      if (inSky || !Culled(o, m)) out_.sprites.push_back({sprite, m, inSky});
+    } else if (auto* proxy = dynamic_cast<TGLProxyObject*>(&o)) {
+      if (auto* master = dynamic_cast<TGLFreeForm*>(proxy->MasterObject); master && !Culled(o, m))
+        AddMesh(o, *master, master->EffectiveMaterial(), m, false);
+    } else if (auto* shaped = dynamic_cast<TGLCustomSceneObject*>(&o)) {
+      const bool text = dynamic_cast<TGLSpaceText*>(&o) != nullptr;
+      if (dynamic_cast<TGLFreeForm*>(&o) || text || dynamic_cast<TGLHeightField*>(&o))
+        if (!Culled(o, m)) AddMesh(o, o, shaped->EffectiveMaterial(), m, text);
+    }
+    for (std::size_t i = 0; i < o.Count(); ++i) Walk(o.Child(i), childFrame, inSky);
+  }
+
+ private:
+  bool Culled(const TGLBaseSceneObject& o, const glm::mat4& m) const {
+    if (!cull_) return false;
+    const float r = o.LocalBoundingRadius();
+    if (r < 0) return false;
+    const float scale = std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
+    const glm::vec3 c(m * glm::vec4(o.LocalBoundingCenter(), 1.0f));
+    return frustum_.Outside(c, r * scale);
+  }
+  void AddMesh(TGLBaseSceneObject& o, const TGLBaseSceneObject& geometry, const TGLMaterial& mat, const glm::mat4& m,
+               bool twoSided) {
+    (mat.Blended() ? out_.blended : out_.opaque).push_back({&o, &geometry, &mat, m, twoSided});
+  }
+
+  TGLDrawList& out_;
+  glm::vec3 cameraPosition_;
+  Frustum frustum_;
+  bool cull_;
+  bool beforeRender_;
+};
+
+}  // namespace
+
+TGLDrawList BuildDrawList(TGLScene& scene, const TGLCamera& camera, const glm::mat4& viewProjection,
+                          bool beforeRender) {
+  TGLDrawList list;
+  Collector c(list, camera, viewProjection, scene.VisibilityCulling, beforeRender);
+  TGLBaseSceneObject& root = scene.Objects();
+  for (std::size_t i = 0; i < root.Count(); ++i) c.Walk(root.Child(i), glm::mat4(1.0f), false);
+  return list;
+}
+
+}  // namespace engine

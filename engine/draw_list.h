@@ -1,0 +1,52 @@
+#pragma once
+// What one frame draws: the scene's shown objects sorted into sky, opaque, blended, sprites,
+// particles and heads-up items, with their absolute transforms, after view-frustum culling.
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/behaviour.h"
+#include "engine/material.h"
+
+namespace engine {
+
+class TGLScene;
+class TGLCamera;
+class TGLBaseSceneObject;
+class TGLSkyDome;
+class TGLSprite;
+class TGLLightSource;
+
+struct TGLDrawList {
+  struct MeshItem {
+    TGLBaseSceneObject* object;            // what a pick reports
+    const TGLBaseSceneObject* geometry;    // whose mesh is drawn (a proxy's master)
+    const TGLMaterial* material;
+    glm::mat4 model;
+    bool twoSided;
+  };
+  struct SpriteItem {
+    TGLSprite* sprite;
+    glm::mat4 model;
+    bool inSky;  // drawn with the sky, around the camera
+  };
+  struct SkyItem {
+    const TGLSkyDome* dome;
+    glm::mat4 frame;  // the dome's orientation and scale, centred on the camera
+  };
+  std::vector<SkyItem> skies;
+  std::vector<MeshItem> opaque;
+  std::vector<MeshItem> blended;
+  std::vector<SpriteItem> sprites;
+  std::vector<const TGLParticles*> particles;
+  std::vector<TGLBaseSceneObject*> hud;  // HUD sprites and texts, in tree order
+  const TGLLightSource* light = nullptr;
+  glm::vec3 lightPosition{0.0f};
+};
+
+// viewProjection is used for culling when the scene asks for it. With beforeRender the effects
+// of every drawn object get their BeforeRender call (a real drawing, not a pick).
+TGLDrawList BuildDrawList(TGLScene& scene, const TGLCamera& camera, const glm::mat4& viewProjection,
+                          bool beforeRender);
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/full_screen_viewer.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace engine {
+
+TGLFullScreenViewer::TGLFullScreenViewer(QObject* owner) : QObject(owner) {}
+TGLFullScreenViewer::~TGLFullScreenViewer() = default;
+
+void TGLFullScreenViewer::SetActive(bool on) {
+  if (on == Active()) return;
+  if (!on) {
+    viewer_.reset();
+    return;
+  }
+  viewer_ = std::make_unique<TGLSceneViewer>();
+  viewer_->setWindowFlag(Qt::FramelessWindowHint);
+  viewer_->Scene = Scene;
+  viewer_->Camera = Camera;
+  viewer_->Buffer = Buffer;
+  viewer_->setFocusPolicy(Qt::StrongFocus);
+  viewer_->OnMouseDown = [this](QMouseEvent* e) { if (OnMouseDown) OnMouseDown(e); };
+  viewer_->OnMouseMove = [this](QMouseEvent* e) { if (OnMouseMove) OnMouseMove(e); };
+  viewer_->OnKeyDown = [this](QKeyEvent* e) { if (OnKeyDown) OnKeyDown(e); };
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    Width = screen->geometry().width();
+    Height = screen->geometry().height();
+    viewer_->setGeometry(screen->geometry());  // without this a bare X server gives 640 × 480
+  }
+  viewer_->showFullScreen();
+  viewer_->activateWindow();
+  viewer_->setFocus();
+}
+
+void TGLFullScreenViewer::Repaint() {
+  if (viewer_) viewer_->update();
+}
+
+}  // namespace engine

@@ -1,0 +1,655 @@
+#include "engine/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <stdexcept>
+#include <tuple>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include "engine/bitmap_font.h"
+#include "engine/camera.h"
+#include "engine/draw_list.h"
+#include "engine/height_field.h"
+#include "engine/renderer_shaders.h"
+#include "engine/scene.h"
+#include "engine/sky_dome.h"
+#include "engine/space_text_mesh.h"
+#include "engine/text_objects.h"
+
+namespace engine {
+
+struct TGLRenderer::Vertex {
+  glm::vec3 pos;
+  glm::vec3 normal{0.0f, 0.0f, 1.0f};
+  glm::vec2 tex{0.0f};
+  glm::vec4 color{1.0f};
+};
+
+struct TGLRenderer::Instance {
+  glm::mat4 model;
+  float id;
+};
+
+namespace {
+
+enum Mode { kLit = 0, kColor = 1, kTextureColor = 2, kId = 3, kPoint = 4 };
+constexpr float kPi = 3.14159265358979323846f;
+
+// The sky dome's bands as coloured triangles on the unit sphere (zenith +Z).
+template <class V>
+void AppendSkyBands(const TGLSkyDome& dome, std::vector<V>& out) {
+  for (const auto& band : dome.Bands) {
+    const int slices = std::max(band.Slices, 3), stacks = std::max(band.Stacks, 1);
+    for (int s = 0; s < stacks; ++s) {
+      const float t0 = float(s) / stacks, t1 = float(s + 1) / stacks;
+      const float e0 = glm::radians(band.StartAngle + (band.StopAngle - band.StartAngle) * t0);
+      const float e1 = glm::radians(band.StartAngle + (band.StopAngle - band.StartAngle) * t1);
+      const glm::vec4 c0 = glm::mix(band.StartColor, band.StopColor, t0);
+      const glm::vec4 c1 = glm::mix(band.StartColor, band.StopColor, t1);
+      for (int k = 0; k < slices; ++k) {
+        const float a0 = 2 * kPi * k / slices, a1 = 2 * kPi * (k + 1) / slices;
+        auto at = [](float e, float a) { return glm::vec3(std::cos(e) * std::cos(a), std::cos(e) * std::sin(a), std::sin(e)); };
+        V p00{at(e0, a0)}, p01{at(e0, a1)}, p10{at(e1, a0)}, p11{at(e1, a1)};
+        p00.color = p01.color = c0;
+        p10.color = p11.color = c1;
+        out.insert(out.end(), {p00, p01, p11, p00, p11, p10});
+      }
+    }
+  }
+}
+
+}  // namespace
+
+TGLRenderer::TGLRenderer() = default;
+TGLRenderer::~TGLRenderer() = default;
+
+namespace {
+enum Variant : unsigned {
+  kTexturedBit = 1u << 3, kLightingBit = 1u << 4, kAlphaTestBit = 1u << 5, kFogBit = 1u << 6, kSkyDepthBit = 1u << 7
+};
+}  // namespace
+
+GLuint TGLRenderer::CompileProgram(unsigned variant) {
+  std::string defines = "#version 330 core\n#define MODE " + std::to_string(variant & 7u) + "\n";
+  if (variant & kTexturedBit) defines += "#define TEXTURED\n";
+  if (variant & kLightingBit) defines += "#define LIGHTING\n";
+  if (variant & kAlphaTestBit) defines += "#define ALPHA_TEST\n";
+  if (variant & kFogBit) defines += "#define FOG\n";
+  if (variant & kSkyDepthBit) defines += "#define SKY_DEPTH\n";
+  auto compile = [this, &defines](GLenum type, const char* body) {
+    const GLuint s = glCreateShader(type);
+    const char* parts[] = {defines.c_str(), body};
+    glShaderSource(s, 2, parts, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+      char log[2048] = {};
+      glGetShaderInfoLog(s, sizeof log, nullptr, log);
+      glDeleteShader(s);
+      throw std::runtime_error(std::string("shader does not compile: ") + log);
+    }
+    return s;
+  };
+  const GLuint vs = compile(GL_VERTEX_SHADER, shaders::kVertex);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, shaders::kFragment);
+  const GLuint p = glCreateProgram();
+  glAttachShader(p, vs);
+  glAttachShader(p, fs);
+  glLinkProgram(p);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(p, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    glDeleteProgram(p);
+    throw std::runtime_error("shader program does not link");
+  }
+  return p;
+}
+
+GLuint TGLRenderer::ProgramFor(unsigned variant) {
+  auto it = programs_.find(variant);
+  if (it != programs_.end()) return it->second;
+  const GLuint p = CompileProgram(variant);
+  programs_[variant] = p;
+  return p;
+}
+
+void TGLRenderer::Flush() {
+  const bool lit = st_.mode == kLit;
+  unsigned variant = static_cast<unsigned>(st_.mode);
+  if (lit && st_.textured) variant |= kTexturedBit;
+  // A decal texture without transparency replaces the lit colour entirely: no lighting needed.
+  if (lit && st_.lighting && !(st_.textured && st_.opaqueDecal)) variant |= kLightingBit;
+  if (st_.alphaTest && st_.mode != kId) variant |= kAlphaTestBit;
+  if (st_.fog && st_.mode != kId) variant |= kFogBit;
+  if (st_.skyDepth) variant |= kSkyDepthBit;
+  const GLuint p = ProgramFor(variant);
+  glUseProgram(p);
+  auto at = [&](const char* name) { return glGetUniformLocation(p, name); };
+  glUniformMatrix4fv(at("uView"), 1, GL_FALSE, glm::value_ptr(st_.view));
+  glUniformMatrix4fv(at("uProj"), 1, GL_FALSE, glm::value_ptr(st_.proj));
+  glUniform1f(at("uPointScale"), st_.pointScale);
+  glUniform1i(at("uTex"), 0);
+  glUniform4fv(at("uAmbient"), 1, glm::value_ptr(st_.ambient));
+  glUniform4fv(at("uDiffuse"), 1, glm::value_ptr(st_.diffuse));
+  glUniform4fv(at("uEmission"), 1, glm::value_ptr(st_.emission));
+  glUniform3fv(at("uLightDir"), 1, glm::value_ptr(st_.lightDir));
+  glUniform4fv(at("uLightAmbient"), 1, glm::value_ptr(st_.lightAmbient));
+  glUniform4fv(at("uLightDiffuse"), 1, glm::value_ptr(st_.lightDiffuse));
+  glUniform1f(at("uFogStart"), st_.fogStart);
+  glUniform1f(at("uFogEnd"), st_.fogEnd);
+  glUniform3fv(at("uFogColor"), 1, glm::value_ptr(st_.fogColor));
+}
+
+void TGLRenderer::Init() {
+  if (initialized_) return;
+  initializeOpenGLFunctions();
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &streamVbo_);
+  glGenBuffers(1, &instanceVbo_);
+  glGenBuffers(1, &singleInstanceVbo_);
+  initialized_ = true;
+}
+
+void TGLRenderer::Release() {
+  if (!initialized_) return;
+  for (auto& [key, m] : meshes_) {
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  meshes_.clear();
+  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+  textures_.clear();
+  glDeleteBuffers(1, &streamVbo_);
+  glDeleteBuffers(1, &instanceVbo_);
+  glDeleteBuffers(1, &singleInstanceVbo_);
+  glDeleteVertexArrays(1, &vao_);
+  for (auto& [variant, p] : programs_) glDeleteProgram(p);
+  programs_.clear();
+  if (pickFbo_) {
+    glDeleteFramebuffers(1, &pickFbo_);
+    glDeleteRenderbuffers(1, &pickColor_);
+    glDeleteRenderbuffers(1, &pickDepth_);
+    pickFbo_ = 0;
+  }
+  initialized_ = false;
+}
+
+void TGLRenderer::UploadMesh(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices) {
+  if (!gpu.vbo) glGenBuffers(1, &gpu.vbo);
+  if (!gpu.ibo) glGenBuffers(1, &gpu.ibo);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * 4), indices.data(), GL_STATIC_DRAW);
+  gpu.indexCount = static_cast<GLsizei>(indices.size());
+}
+
+// The mesh of a free form, space text or height field, uploaded once per structure change.
+TGLRenderer::GpuMesh* TGLRenderer::MeshFor(const TGLBaseSceneObject& owner) {
+  GpuMesh& gpu = meshes_[&owner];
+  if (gpu.version == owner.StructureVersion()) return &gpu;
+  gpu.version = owner.StructureVersion();
+  std::vector<Vertex> vertices;
+  std::vector<std::uint32_t> indices;
+  auto addMesh = [&](const TMeshObject& m) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (std::size_t i = 0; i < m.Vertices.size(); ++i) {
+      Vertex v{m.Vertices[i]};
+      if (i < m.Normals.size()) v.normal = m.Normals[i];
+      if (i < m.TexCoords.size()) v.tex = m.TexCoords[i];
+      vertices.push_back(v);
+    }
+    for (auto i : m.Indices) indices.push_back(base + i);
+  };
+  if (auto* ff = dynamic_cast<const TGLFreeForm*>(&owner)) {
+    for (const auto& m : ff->MeshObjects.Items) addMesh(m);
+  } else if (auto* text = dynamic_cast<const TGLSpaceText*>(&owner)) {
+    addMesh(BuildSpaceTextMesh(text->Text(), text->FontName, text->Extrusion));
+  } else if (auto* hf = dynamic_cast<const TGLHeightField*>(&owner)) {
+    const auto samples = hf->BuildSamples();
+    const auto nx = static_cast<std::uint32_t>(hf->XSamples().size());
+    const auto ny = nx ? static_cast<std::uint32_t>(samples.size() / nx) : 0u;
+    for (const auto& s : samples) vertices.push_back(Vertex{s.position, {0, 0, 1}, s.texPoint});
+    auto at = [&](std::uint32_t i, std::uint32_t j) { return j * nx + i; };
+    for (std::uint32_t j = 0; j < ny; ++j)
+      for (std::uint32_t i = 0; i < nx; ++i) {
+        // Normal from the neighbours' heights.
+        const float hx = vertices[at(std::min(i + 1, nx - 1), j)].pos.z - vertices[at(i ? i - 1 : 0, j)].pos.z;
+        const float hy = vertices[at(i, std::min(j + 1, ny - 1))].pos.z - vertices[at(i, j ? j - 1 : 0)].pos.z;
+        vertices[at(i, j)].normal = glm::normalize(glm::vec3(-hx, -hy, 2.0f));
+        if (i + 1 < nx && j + 1 < ny)
+          indices.insert(indices.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+      }
+  }
+  UploadMesh(gpu, vertices, indices);
+  return &gpu;
+}
+
+const TGLRenderer::GpuTexture& TGLRenderer::TextureFor(const std::shared_ptr<const TGLImage>& image) {
+  auto it = textures_.find(image.get());
+  if (it != textures_.end()) return it->second;
+  GpuTexture t;
+  t.image = image;
+  t.opaque = true;
+  for (std::size_t i = 3; i < image->Rgba.size() && t.opaque; i += 4) t.opaque = image->Rgba[i] == 255;
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width, image->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->Rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  return textures_[image.get()] = t;
+}
+
+void TGLRenderer::BindVertexArrays(GLuint vbo) {
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, pos)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, tex)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, color)));
+}
+
+void TGLRenderer::BindInstances(GLuint buffer, std::size_t firstInstance) {
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  const auto stride = static_cast<GLsizei>(sizeof(Instance));
+  const std::size_t base = firstInstance * sizeof(Instance);
+  for (int c = 0; c < 4; ++c) {
+    glEnableVertexAttribArray(4 + c);
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + offsetof(Instance, model) + c * sizeof(glm::vec4)));
+    glVertexAttribDivisor(4 + c, 1);
+  }
+  glEnableVertexAttribArray(8);
+  glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, id)));
+  glVertexAttribDivisor(8, 1);
+}
+
+// One transform and id for the streamed draws that follow.
+void TGLRenderer::SetConstantInstance(const glm::mat4& model, float id) {
+  const Instance one{model, id};
+  glBindBuffer(GL_ARRAY_BUFFER, singleInstanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof one, &one, GL_STREAM_DRAW);
+  BindInstances(singleInstanceVbo_, 0);
+}
+
+void TGLRenderer::DrawStream(GLenum mode, const std::vector<Vertex>& vertices) {
+  if (vertices.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STREAM_DRAW);
+  BindVertexArrays(streamVbo_);
+  Flush();
+  glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+  ++drawCalls_;
+}
+
+void TGLRenderer::ApplyMaterial(const TGLMaterial& m, bool picking) {
+  const bool additive = m.BlendingMode == TBlendingMode::bmAdditive;
+  if (picking) {
+    glDisable(GL_BLEND);
+  } else if (additive) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  st_.alphaTest = additive ? 1 : 0;
+  st_.ambient = m.Ambient;
+  st_.diffuse = m.Diffuse;
+  st_.emission = m.Emission;
+  const bool textured = m.Texture.Enabled() && !picking;
+  st_.textured = textured;
+  st_.opaqueDecal = false;
+  if (textured) {
+    const GpuTexture& t = TextureFor(m.Texture.Image);
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    st_.opaqueDecal = t.opaque;
+  }
+}
+
+float TGLRenderer::IdOf(TGLBaseSceneObject* o) {
+  idObjects_.push_back(o);
+  return static_cast<float>(idObjects_.size());
+}
+
+// Meshes grouped by geometry and material, each group one instanced draw call.
+void TGLRenderer::DrawMeshes(const std::vector<TGLDrawList::MeshItem>& items, bool picking) {
+  // Groups of one geometry and material; within a group and between groups nearest first, so
+  // the depth test spares the shading of hidden pixels.
+  struct Entry {
+    const TGLDrawList::MeshItem* item;
+    float depth;
+  };
+  std::map<std::tuple<const TGLMaterial*, const TGLBaseSceneObject*, bool>, std::vector<Entry>> groups;
+  for (const auto& item : items) {
+    const float depth = -(view_ * item.model[3]).z;
+    groups[{item.material, item.geometry, item.twoSided}].push_back({&item, depth});
+  }
+  std::vector<std::vector<Entry>*> order;
+  for (auto& [key, entries] : groups) {
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    order.push_back(&entries);
+  }
+  std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->front().depth < b->front().depth; });
+  std::vector<const TGLDrawList::MeshItem*> sorted;
+  sorted.reserve(items.size());
+  for (auto* entries : order)
+    for (const Entry& e : *entries) sorted.push_back(e.item);
+  std::vector<Instance> instances;
+  instances.reserve(sorted.size());
+  // Each instance carries its model-view matrix: one matrix product per instance, not per vertex.
+  for (auto* item : sorted) instances.push_back({view_ * item->model, picking ? IdOf(item->object) : 0.0f});
+  if (instances.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
+
+  std::size_t start = 0;
+  while (start < sorted.size()) {
+    std::size_t end = start + 1;
+    while (end < sorted.size() && sorted[end]->material == sorted[start]->material &&
+           sorted[end]->geometry == sorted[start]->geometry && sorted[end]->twoSided == sorted[start]->twoSided)
+      ++end;
+    const auto& first = *sorted[start];
+    GpuMesh* mesh = MeshFor(*first.geometry);
+    if (mesh->indexCount > 0) {
+      ApplyMaterial(*first.material, picking);
+      if (first.twoSided) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
+      BindVertexArrays(mesh->vbo);
+      BindInstances(instanceVbo_, start);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->ibo);
+      st_.view = glm::mat4(1.0f);
+      Flush();
+      st_.view = view_;
+      glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - start));
+      ++drawCalls_;
+    }
+    start = end;
+  }
+  glEnable(GL_CULL_FACE);
+}
+
+// Sky domes around the camera: bands and stars behind everything, no depth writes, no fog, no
+// culling. They are drawn after the opaque objects on the far plane, so they only fill what
+// nothing covers: the same picture as drawing them first, with less shading.
+void TGLRenderer::DrawSky(const TGLDrawList& list, const TGLCamera& camera) {
+  const float radius = 0.95f * camera.FarPlane();
+  st_.skyDepth = true;
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  st_.fog = 0;
+  st_.alphaTest = 0;
+  st_.textured = 0;
+  for (const auto& sky : list.skies) {
+    SetConstantInstance(glm::scale(sky.frame, glm::vec3(radius)), 0.0f);
+    glDisable(GL_BLEND);
+    st_.mode = kColor;
+    std::vector<Vertex> bands;
+    AppendSkyBands(*sky.dome, bands);
+    DrawStream(GL_TRIANGLES, bands);
+    if (sky.dome->Stars.empty()) continue;
+    std::vector<Vertex> stars;
+    stars.reserve(sky.dome->Stars.size());
+    const bool twinkle = (sky.dome->Options & sdoTwinkle) != 0;
+    std::uniform_real_distribution<float> flicker(0.4f, 1.0f);
+    for (const auto& star : sky.dome->Stars) {
+      Vertex v{TGLSkyDome::StarDirection(star)};
+      v.tex = {TGLSkyDome::StarPointSize(star.Magnitude), 0.0f};
+      v.color = glm::vec4(star.Color * (twinkle ? flicker(twinkle_) : 1.0f), 1.0f);
+      stars.push_back(v);
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    st_.pointScale = 0.0f;
+    st_.mode = kPoint;
+    DrawStream(GL_POINTS, stars);
+  }
+  st_.skyDepth = false;
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+}
+
+// Camera-facing rectangles: corners ±a ±b, a and b the view's right and up directions in the
+// sprite's own frame scaled to half its width and height; the sprite's transform then applies.
+void TGLRenderer::DrawSprites(const TGLDrawList& list, bool inSky, bool blended, bool picking) {
+  const glm::mat3 viewRot(view_);
+  const glm::vec3 right(viewRot[0][0], viewRot[1][0], viewRot[2][0]);
+  const glm::vec3 up(viewRot[0][1], viewRot[1][1], viewRot[2][1]);
+  glDisable(GL_CULL_FACE);
+  for (const auto& item : list.sprites) {
+    const TGLSprite& s = *item.sprite;
+    const TGLMaterial& mat = s.EffectiveMaterial();
+    if (item.inSky != inSky || mat.Blended() != blended) continue;
+    const glm::mat3 toLocal = glm::inverse(glm::mat3(item.model));
+    glm::vec3 a = toLocal * right, b = toLocal * up;
+    if (glm::length(a) > 0) a = glm::normalize(a) * (s.Width * 0.5f);
+    if (glm::length(b) > 0) b = glm::normalize(b) * (s.Height * 0.5f);
+    const float u0 = s.MirrorU ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = s.MirrorV ? 1.0f : 0.0f, v1 = 1.0f - v0;
+    const Vertex bl{-a - b, {0, 0, 1}, {u0, v0}}, br{a - b, {0, 0, 1}, {u1, v0}}, tr{a + b, {0, 0, 1}, {u1, v1}},
+        tl{-a + b, {0, 0, 1}, {u0, v1}};
+    ApplyMaterial(mat, picking);
+    st_.lighting = 0;
+    glDepthMask(s.NoZWrite && !picking ? GL_FALSE : GL_TRUE);
+    SetConstantInstance(item.model, picking ? IdOf(item.sprite) : 0.0f);
+    DrawStream(GL_TRIANGLES, {bl, br, tr, bl, tr, tl});
+  }
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+}
+
+void TGLRenderer::DrawParticles(const TGLDrawList& list, int height) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  st_.mode = kPoint;
+  st_.alphaTest = 1;
+  st_.pointScale = proj_[1][1] * 0.5f * float(height);
+  SetConstantInstance(glm::mat4(1.0f), 0.0f);
+  for (const TGLParticles* p : list.particles) {
+    std::vector<Vertex> points;
+    points.reserve(p->Positions.size());
+    for (std::size_t i = 0; i < p->Positions.size(); ++i) {
+      Vertex v{p->Positions[i]};
+      v.tex = {p->Size, 0.0f};
+      v.color = i < p->Colors.size() ? p->Colors[i] : glm::vec4(1.0f);
+      points.push_back(v);
+    }
+    glDepthMask(p->NoZWrite ? GL_FALSE : GL_TRUE);
+    DrawStream(GL_POINTS, points);
+  }
+  st_.pointScale = 0.0f;
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+// Heads-up sprites and texts in window pixels (y down), over the picture without depth test.
+void TGLRenderer::DrawHud(const TGLDrawList& list, int width, int height) {
+  if (list.hud.empty()) return;
+  st_.view = glm::mat4(1.0f);
+  const glm::mat4 ortho = glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f);
+  st_.proj = ortho;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  st_.fog = 0;
+  st_.lighting = 0;
+  SetConstantInstance(glm::mat4(1.0f), 0.0f);
+  for (TGLBaseSceneObject* o : list.hud) {
+    const glm::vec2 at(o->Position());
+    if (auto* s = dynamic_cast<TGLHUDSprite*>(o)) {
+      const glm::vec2 h(s->Width * 0.5f, s->Height * 0.5f);
+      const Vertex tl{{at - h, 0}, {0, 0, 1}, {0, 0}}, tr{{at.x + h.x, at.y - h.y, 0}, {0, 0, 1}, {1, 0}},
+          br{{at + h, 0}, {0, 0, 1}, {1, 1}}, bl{{at.x - h.x, at.y + h.y, 0}, {0, 0, 1}, {0, 1}};
+      st_.mode = kLit;
+      ApplyMaterial(s->EffectiveMaterial(), false);
+      DrawStream(GL_TRIANGLES, {tl, tr, br, tl, br, bl});
+    } else if (auto* t = dynamic_cast<TGLHUDText*>(o); t && t->BitmapFont) {
+      const TGLBitmapFont& font = *t->BitmapFont;
+      std::vector<Vertex> quads;
+      float x = at.x;
+      for (char32_t c : TGLBitmapFont::Decode(t->Text)) {
+        const TGLGlyph* g = font.Glyph(c);
+        if (!g) continue;  // characters without a glyph are skipped
+        const float x1 = x + g->Width, y0 = at.y, y1 = at.y + g->Height;
+        const Vertex a{{x, y0, 0}, {0, 0, 1}, {g->U0, g->V0}, t->ModulateColor},
+            b{{x1, y0, 0}, {0, 0, 1}, {g->U1, g->V0}, t->ModulateColor},
+            cc{{x1, y1, 0}, {0, 0, 1}, {g->U1, g->V1}, t->ModulateColor},
+            d{{x, y1, 0}, {0, 0, 1}, {g->U0, g->V1}, t->ModulateColor};
+        quads.insert(quads.end(), {a, b, cc, a, cc, d});
+        x += g->Advance;
+      }
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      st_.mode = kTextureColor;
+      st_.alphaTest = 1;
+      glBindTexture(GL_TEXTURE_2D, TextureFor(font.Image()).id);
+      DrawStream(GL_TRIANGLES, quads);
+    }
+  }
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+}
+
+void TGLRenderer::SetFrameUniforms(const TGLDrawList& list, bool picking) {
+  st_.view = view_;
+  st_.proj = proj_;
+    st_.pointScale = 0.0f;
+  const bool fog = settings_.FogEnabled && !picking;
+  st_.fog = fog ? 1 : 0;
+  st_.fogStart = settings_.FogStart;
+  st_.fogEnd = settings_.FogEnd == settings_.FogStart ? settings_.FogStart + 1 : settings_.FogEnd;
+  st_.fogColor = settings_.FogColor;
+  const bool lit = list.light != nullptr && !picking;
+  st_.lighting = lit ? 1 : 0;
+  if (lit) {
+    // The light is far away: one direction for the whole scene, in eye space.
+    const glm::vec3 eyeLight(view_ * glm::vec4(list.lightPosition, 1.0f));
+    st_.lightDir = glm::normalize(eyeLight);
+    st_.lightAmbient = list.light->Ambient;
+    st_.lightDiffuse = list.light->Diffuse;
+  }
+  st_.mode = picking ? kId : kLit;
+}
+
+void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool picking) {
+  view_ = camera.ViewMatrix();
+  proj_ = camera.ProjectionMatrix(width, height);
+  const TGLDrawList list = BuildDrawList(scene, camera, proj_ * view_, !picking);
+  glBindVertexArray(vao_);
+  glActiveTexture(GL_TEXTURE0);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CCW);
+  glEnable(GL_PROGRAM_POINT_SIZE);
+  glDisable(GL_MULTISAMPLE);
+
+  SetFrameUniforms(list, picking);
+  DrawMeshes(list.opaque, picking);
+  st_.lighting = 0;
+  DrawSprites(list, false, false, picking);
+  if (!picking) DrawSky(list, camera);
+  // The sky's own sprites stay in place around the camera and are part of the sky: no fog.
+  st_.fog = 0;
+  st_.mode = picking ? kId : kLit;
+  DrawSprites(list, true, false, picking);
+  DrawSprites(list, true, true, picking);
+  SetFrameUniforms(list, picking);
+  DrawMeshes(list.blended, picking);
+  st_.lighting = 0;
+  DrawSprites(list, false, true, picking);
+  if (!picking) {
+    DrawParticles(list, height);
+    DrawHud(list, width, height);
+  }
+  glDisable(GL_BLEND);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+void TGLRenderer::Render(TGLScene& scene, const TGLCamera& camera, const TGLRenderSettings& settings, int width,
+                         int height, unsigned framebuffer) {
+  Init();
+  settings_ = settings;
+  drawCalls_ = 0;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, width, height);
+  glDepthMask(GL_TRUE);
+  glClearColor(settings.BackgroundColor.r, settings.BackgroundColor.g, settings.BackgroundColor.b,
+               settings.BackgroundColor.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  idObjects_.clear();
+  DrawScene(scene, camera, width, height, false);
+}
+
+// Picking draws object ids with the same transforms as the picture into an off-screen buffer,
+// only inside the 3 × 3 square, and takes the nearest id found there.
+TGLBaseSceneObject* TGLRenderer::Pick(TGLScene& scene, const TGLCamera& camera, int width, int height, int x, int y,
+                                      unsigned framebuffer) {
+  Init();
+  if (width <= 0 || height <= 0) return nullptr;
+  if (!pickFbo_ || pickWidth_ != width || pickHeight_ != height) {
+    if (!pickFbo_) {
+      glGenFramebuffers(1, &pickFbo_);
+      glGenRenderbuffers(1, &pickColor_);
+      glGenRenderbuffers(1, &pickDepth_);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, pickColor_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, pickDepth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, pickFbo_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pickColor_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pickDepth_);
+    pickWidth_ = width;
+    pickHeight_ = height;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, pickFbo_);
+  glViewport(0, 0, width, height);
+  const int gx = std::clamp(x - 1, 0, width - 1), gy = std::clamp(height - 1 - y - 1, 0, height - 1);
+  const int gw = std::min(3, width - gx), gh = std::min(3, height - gy);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(gx, gy, gw, gh);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  idObjects_.clear();
+  drawCalls_ = 0;
+  DrawScene(scene, camera, width, height, true);
+  std::uint8_t ids[9 * 4] = {};
+  float depths[9] = {};
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(gx, gy, gw, gh, GL_RGBA, GL_UNSIGNED_BYTE, ids);
+  glReadPixels(gx, gy, gw, gh, GL_DEPTH_COMPONENT, GL_FLOAT, depths);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  TGLBaseSceneObject* nearest = nullptr;
+  float nearestDepth = 2.0f;
+  for (int i = 0; i < gw * gh; ++i) {
+    const std::size_t id = ids[i * 4] | ids[i * 4 + 1] << 8 | ids[i * 4 + 2] << 16;
+    if (id == 0 || id > idObjects_.size()) continue;
+    if (depths[i] < nearestDepth) {
+      nearestDepth = depths[i];
+      nearest = idObjects_[id - 1];
+    }
+  }
+  idObjects_.clear();
+  return nearest;
+}
+
+}  // namespace engine

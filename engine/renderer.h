@@ -1,0 +1,115 @@
+#pragma once
+// Draws a scene through a camera with OpenGL 3.3 core, and picks objects under a window point.
+// Create and use it only while its context is current; Release() before the context goes.
+#include <QOpenGLFunctions_3_3_Core>
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/draw_list.h"
+#include "engine/material.h"
+
+namespace engine {
+
+class TGLScene;
+class TGLCamera;
+class TGLBaseSceneObject;
+
+struct TGLRenderSettings {
+  glm::vec4 BackgroundColor{0.0f, 0.0f, 1.0f, 1.0f};
+  bool FogEnabled = false;
+  float FogStart = 50.0f;  // eye-plane distances
+  float FogEnd = 95.0f;
+  glm::vec3 FogColor{0.0f};
+};
+
+class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
+ public:
+  TGLRenderer();
+  ~TGLRenderer();
+  TGLRenderer(const TGLRenderer&) = delete;
+  TGLRenderer& operator=(const TGLRenderer&) = delete;
+
+  void Render(TGLScene& scene, const TGLCamera& camera, const TGLRenderSettings& settings, int width, int height,
+              unsigned framebuffer);
+  // The nearest drawn object under the 3 × 3 pixel square centred on (x, y) (window pixels
+  // from the top-left corner), or nullptr. The sky's background is not an object to pick.
+  TGLBaseSceneObject* Pick(TGLScene& scene, const TGLCamera& camera, int width, int height, int x, int y,
+                           unsigned framebuffer);
+  // Frees every GL object (the context must be current).
+  void Release();
+
+  // Draw calls of the latest frame (for the frame benchmark and tests).
+  int DrawCalls() const { return drawCalls_; }
+
+ private:
+  struct GpuMesh {
+    GLuint vbo = 0;
+    GLuint ibo = 0;
+    GLsizei indexCount = 0;
+    unsigned version = ~0u;
+  };
+  struct Vertex;
+  struct Instance;
+  struct GpuTexture {
+    std::shared_ptr<const TGLImage> image;  // kept alive while its texture is cached
+    GLuint id = 0;
+    bool opaque = false;                    // every texel has alpha 1
+  };
+
+  void Init();
+  GLuint CompileProgram(unsigned variant);
+  GpuMesh* MeshFor(const TGLBaseSceneObject& geometryOwner);
+  void UploadMesh(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
+  const GpuTexture& TextureFor(const std::shared_ptr<const TGLImage>& image);
+  void BindVertexArrays(GLuint vbo);
+  void BindInstances(GLuint buffer, std::size_t firstInstance);
+  void SetConstantInstance(const glm::mat4& model, float id);
+  void ApplyMaterial(const TGLMaterial& m, bool picking);
+  void DrawStream(GLenum mode, const std::vector<Vertex>& vertices);
+  void DrawMeshes(const std::vector<TGLDrawList::MeshItem>& items, bool picking);
+  void DrawSky(const TGLDrawList& list, const TGLCamera& camera);
+  void DrawSprites(const TGLDrawList& list, bool inSky, bool blended, bool picking);
+  void DrawParticles(const TGLDrawList& list, int height);
+  void DrawHud(const TGLDrawList& list, int width, int height);
+  void SetFrameUniforms(const TGLDrawList& list, bool picking);
+  void DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool picking);
+  float IdOf(TGLBaseSceneObject* o);
+  void Flush();  // selects the shader variant for st_ and loads its uniforms
+  GLuint ProgramFor(unsigned variant);
+
+  bool initialized_ = false;
+  // What the next draw needs of the shaders.
+  struct ShaderState {
+    int mode = 0;
+    bool textured = false, opaqueDecal = false, lighting = false, alphaTest = false, fog = false, skyDepth = false;
+    float pointScale = 0.0f;
+    glm::mat4 view{1.0f}, proj{1.0f};
+    glm::vec4 ambient{0.2f}, diffuse{0.8f}, emission{0.0f};
+    glm::vec3 lightDir{0, 0, 1};
+    glm::vec4 lightAmbient{0.0f}, lightDiffuse{1.0f};
+    float fogStart = 50, fogEnd = 95;
+    glm::vec3 fogColor{0.0f};
+  };
+  ShaderState st_;
+  std::map<unsigned, GLuint> programs_;  // by variant
+  GLuint vao_ = 0;
+  GLuint streamVbo_ = 0;
+  GLuint instanceVbo_ = 0;
+  GLuint singleInstanceVbo_ = 0;
+  GLuint pickFbo_ = 0, pickColor_ = 0, pickDepth_ = 0;
+  int pickWidth_ = 0, pickHeight_ = 0;
+  std::map<const TGLBaseSceneObject*, GpuMesh> meshes_;
+  std::map<const TGLImage*, GpuTexture> textures_;
+  glm::mat4 view_{1.0f}, proj_{1.0f};
+  TGLRenderSettings settings_;
+  std::minstd_rand twinkle_{12345};
+  int drawCalls_ = 0;
+  std::vector<TGLBaseSceneObject*> idObjects_;  // id − 1 → object, while picking
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "scene/board_placement.h"
+
+#include <cmath>
+
+#include "engine/random.h"
+#include "engine/scene_objects.h"
+#include "scene/pond_scene.h"
+
+namespace {
+constexpr float kBoardScaleFactor = 0.012f;
+
+// Makes one hidden proxy of `master` under `parent`, set up in the order the board needs.
+void AddBoardProxy(engine::TGLBaseSceneObject& parent, engine::TGLFreeForm& master,
+                   const engine::TGLFreeForm& orientation, const glm::vec3& scale, const glm::vec3& position,
+                   int tag) {
+  auto& proxy = parent.AddNewChild<engine::TGLProxyObject>();
+  proxy.MasterObject = &master;
+  proxy.ProxyOptions = engine::TGLProxyObjectOption::pooObjects;
+  proxy.SetDirection(orientation.Direction());
+  proxy.SetUp(orientation.Up());
+  proxy.SetScale(scale);
+  proxy.SetPosition(position);
+  proxy.Visible = false;
+  proxy.Tag = tag;
+}
+}  // namespace
+
+glm::vec3 PadPosition(int row, int column) {
+  const float c = static_cast<float>(column);
+  return {c - 5.5f + c / 4.0f + c / 40.0f, 9.9f - static_cast<float>(row), 0.1f};
+}
+
+glm::vec3 FrogPosition(int row, int column) {
+  const glm::vec3 pad = PadPosition(row, column);
+  return {pad.x, pad.y + 0.05f, 0.2f};
+}
+
+TCellTable BuildBoard(TPondScene& pond) {
+  const glm::vec3 boardScale = pond.ffm_Green->Scale() * kBoardScaleFactor;
+  pond.ffm_FrogJump->SetScale(boardScale);
+  pond.ffm_Frog->SetScale(boardScale);
+
+  TCellTable table{};
+  for (int row = 0; row <= 10; ++row) {
+    for (int column = 0; column <= 10; ++column) {
+      const int cell = row * 11 + column;
+      const int r = engine::RandomInt(30) - 15;  // -15 .. 14
+      AddBoardProxy(*pond.dmc_Greens, *pond.ffm_Green, *pond.ffm_Frog, boardScale, PadPosition(row, column),
+                    cell + 200);
+      AddBoardProxy(*pond.dmc_Frogs, *pond.ffm_Frog, *pond.ffm_Frog, boardScale, FrogPosition(row, column), cell);
+      table[column][row] = {cell, static_cast<float>(90 - 5 * row + r)};
+    }
+  }
+  pond.ffm_Selector->MoveTo(*pond.dmc_Frogs);
+  pond.ffm_Frog->MoveTo(*pond.dmc_Frogs);
+  pond.ffm_FrogJump->MoveTo(*pond.dmc_Frogs);
+  return table;
+}
+
+void AnimateBobbing(TPondScene& pond, const TCellTable& cellTable, double newTime) {
+  for (const auto& column : cellTable) {
+    for (const TCellEntry& cell : column) {
+      const float theta = static_cast<float>(30.0 + 4.0 * std::sin(5.0 * newTime + cell.Phase));
+      pond.dmc_Greens->Child(static_cast<std::size_t>(cell.ProxyIndex)).SetPitchAngle(theta);
+      pond.dmc_Frogs->Child(static_cast<std::size_t>(cell.ProxyIndex)).SetPitchAngle(theta);
+    }
+  }
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The pond: the scene scn_1 with every object by name, its material libraries and font.
+// Built from the declared tree in pond_scene.cpp; meshes and stars are added at start-up.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bitmap_font.h"
+#include "engine/camera.h"
+#include "engine/height_field.h"
+#include "engine/material.h"
+#include "engine/scene.h"
+#include "engine/sky_dome.h"
+#include "engine/text_objects.h"
+
+namespace engine {
+class TGLSceneViewer;
+class TGLFullScreenViewer;
+}  // namespace engine
+
+struct TPondScene {
+  TPondScene();
+  TPondScene(const TPondScene&) = delete;
+  TPondScene& operator=(const TPondScene&) = delete;
+
+  engine::TGLScene scn_1;
+  engine::TGLMaterialLibrary mtl_1;
+  engine::TGLMaterialLibrary mtl_W;
+  std::unique_ptr<engine::TGLBitmapFont> fnt_1;
+
+  engine::TGLDummyCube* dmc_Sound = nullptr;
+  engine::TGLDummyCube* dmc_S = nullptr;
+  engine::TGLSkyDome* sky_Water = nullptr;
+  engine::TGLSkyDome* sky_Sky = nullptr;
+  engine::TGLSprite* spr_Sun = nullptr;
+  engine::TGLSprite* spr_Gal = nullptr;
+  engine::TGLDummyCube* dmc_Cam = nullptr;
+  engine::TGLSpaceText* stx_GameOver = nullptr;
+  engine::TGLSpaceText* stx_Name = nullptr;
+  engine::TGLDummyCube* dmc_Main = nullptr;
+  engine::TGLHeightField* hgf_W = nullptr;
+  engine::TGLFreeForm* Hill = nullptr;
+  engine::TGLFreeForm* Grid = nullptr;
+  engine::TGLFreeForm* Grass = nullptr;
+  engine::TGLFreeForm* Grass2 = nullptr;
+  engine::TGLDummyCube* dmc_Frogs = nullptr;
+  engine::TGLDummyCube* dmc_Greens = nullptr;
+  engine::TGLDummyCube* dmc_Effect = nullptr;
+  engine::TGLFreeForm* ffm_Green = nullptr;
+  engine::TGLFreeForm* ffm_Frog = nullptr;
+  engine::TGLFreeForm* ffm_FrogJump = nullptr;
+  engine::TGLFreeForm* ffm_Selector = nullptr;
+  engine::TGLHUDSprite* hds_Back = nullptr;
+  engine::TGLHUDText* htx_1 = nullptr;
+  engine::TGLHUDText* htx_2 = nullptr;
+  engine::TGLCamera* cam_1 = nullptr;
+  engine::TGLLightSource* lgh_1 = nullptr;
+};
+
+// Fetches a data-archive entry's bytes (the archive's GetStream); a missing entry leaves them empty.
+using TGetStream = std::function<void(const std::string& entry, std::vector<std::uint8_t>& bytes)>;
+
+// The mesh entries in loading order, with the free form each one goes into.
+std::vector<std::pair<std::string, engine::TGLFreeForm*>> PondMeshEntries(TPondScene& pond);
+// Loads the eight meshes in order; the first entry that cannot be read ends the loading with
+// the reader's exception (an empty entry is refused).
+void LoadPondMeshes(TPondScene& pond, const TGetStream& getStream);
+
+// 700 white stars and 100 of each tint, then every magnitude drawn from 0..34.
+void FillStarField(engine::TGLSkyDome& sky);
+
+// Viewer settings of the window view and the full-screen view.
+void SetUpWindowViewer(engine::TGLSceneViewer& vwr_1, TPondScene& pond);
+void SetUpFullScreenViewer(engine::TGLFullScreenViewer& vwf_1, TPondScene& pond);

@@ -1,0 +1,104 @@
+// The effects as the window viewer draws them: splash droplets show as additive points around
+// their anchor, and the explosion moves on real drawings only, never on picks or cadencer time.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+#include "engine/camera.h"
+#include "engine/effects/explosion_fx.h"
+#include "engine/effects/fire_fx.h"
+#include "engine/scene.h"
+#include "engine/scene_viewer.h"
+
+using namespace engine;
+
+namespace {
+
+TMeshObjectList Square() {
+  TMeshObjectList list;
+  auto& m = list.Add();
+  m.Vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+  m.Normals.assign(4, {0, 0, 1});
+  m.Indices = {0, 1, 2, 0, 2, 3};
+  return list;
+}
+
+class EffectsView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& root = scene.Objects();
+    auto& target = root.AddNewChild<TGLDummyCube>("target");
+    camera = &root.AddNewChild<TGLCamera>("camera");
+    camera->SetPosition({0, 0, 6});
+    camera->TargetObject = &target;
+    anchor = &root.AddNewChild<TGLDummyCube>("dmc_Effect");
+    anchor->SetPosition({0, -1, 0});
+    splash.Reference = anchor;
+    anchor->GetOrCreateEffect<TGLBFireFX>().Manager = &splash;
+    selector = &root.AddNewChild<TGLFreeForm>("ffm_Selector");
+    selector->MeshObjects = Square();
+    selector->StructureChanged();
+    selector->SetPosition({0, 3, 0});  // above the splash, out of its way
+    explosion = &selector->GetOrCreateEffect<TGLBExplosionFX>();
+    explosion->Speed = -3.0f;
+
+    viewer = std::make_unique<TGLSceneViewer>();
+    viewer->Scene = &scene;
+    viewer->Camera = camera;
+    viewer->SetBackgroundColor(Qt::black);
+    viewer->resize(240, 240);
+    viewer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+  }
+
+  // Pixels brighter than the black background.
+  int LitPixels() {
+    const QImage shot = viewer->grabFramebuffer();
+    int lit = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (qGray(shot.pixel(x, y)) > 20) ++lit;
+    return lit;
+  }
+
+  TGLScene scene;
+  TGLCamera* camera = nullptr;
+  TGLDummyCube* anchor = nullptr;
+  TGLFreeForm* selector = nullptr;
+  TGLBExplosionFX* explosion = nullptr;
+  TGLFireFXManager splash{SplashFireSettings()};
+  std::unique_ptr<TGLSceneViewer> viewer;
+};
+
+}  // namespace
+
+TEST_F(EffectsView, SplashDropletsAreDrawnAndVanishWhenReinitialised) {
+  selector->Visible = false;
+  EXPECT_EQ(LitPixels(), 0);
+  splash.Settings.Disabled = false;
+  splash.DoProgress(0.0);
+  splash.Settings.Disabled = true;
+  for (int i = 0; i < 20; ++i) splash.DoProgress(1.0 / 60.0);  // up into the air
+  const int lit = LitPixels();
+  EXPECT_GT(lit, 40);  // dozens of droplets of a few pixels each
+  splash.Reinitialize();
+  EXPECT_EQ(LitPixels(), 0);
+}
+
+TEST_F(EffectsView, ExplosionAdvancesPerDrawingOnly) {
+  explosion->Enabled = true;
+  scene.Progress(0.5);
+  EXPECT_FALSE(explosion->BrokenUp());
+  LitPixels();  // one drawing
+  EXPECT_TRUE(selector->MeshObjects.Empty());
+  const int afterFirst = explosion->StepCount();
+  EXPECT_GE(afterFirst, 1);
+  viewer->GetPickedObject(120, 120);  // a pick is not a drawing
+  scene.Progress(1.0);
+  EXPECT_EQ(explosion->StepCount(), afterFirst);
+  LitPixels();
+  LitPixels();
+  EXPECT_EQ(explosion->StepCount(), afterFirst + 2);
+}

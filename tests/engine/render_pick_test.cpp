@@ -1,0 +1,151 @@
+// Drawing and picking under Mesa's software renderer: proxies draw their master's mesh with
+// their own transforms, hidden objects are neither drawn nor picked, additive blending adds.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera.h"
+#include "engine/scene.h"
+#include "engine/scene_viewer.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<TGLImage> SolidImage(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  auto img = std::make_shared<TGLImage>();
+  img->Width = img->Height = 2;
+  for (int i = 0; i < 4; ++i) img->Rgba.insert(img->Rgba.end(), {r, g, b, 255});
+  return img;
+}
+
+// A square of side 2 in the XY plane facing +Z.
+TMeshObjectList Square() {
+  TMeshObjectList list;
+  auto& m = list.Add();
+  m.Vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
+  m.Normals.assign(4, {0, 0, 1});
+  m.TexCoords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  m.Indices = {0, 1, 2, 0, 2, 3};
+  return list;
+}
+
+class RenderPick : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& root = scene.Objects();
+    target = &root.AddNewChild<TGLDummyCube>("target");
+    camera = &root.AddNewChild<TGLCamera>("camera");
+    camera->SetPosition({0, 0, 10});
+    camera->TargetObject = target;
+    camera->DepthOfView = 100;
+    master = &root.AddNewChild<TGLFreeForm>("master");
+    master->MeshObjects = Square();
+    master->StructureChanged();
+    master->Visible = false;  // a proxy's master may stay hidden
+    master->Material.Texture.Image = SolidImage(0, 255, 0);
+    master->Material.Texture.Disabled = false;
+    board = &root.AddNewChild<TGLDummyCube>("board");
+    board->SetPitchAngle(20);  // proxies take their parent's frame
+    left = &board->AddNewChild<TGLProxyObject>("left");
+    left->MasterObject = master;
+    left->SetPosition({-3, 0, 0});
+    left->Tag = 7;
+    right = &board->AddNewChild<TGLProxyObject>("right");
+    right->MasterObject = master;
+    right->SetPosition({3, 0, 0});
+    right->Tag = 9;
+    viewer = std::make_unique<TGLSceneViewer>();
+    viewer->Scene = &scene;
+    viewer->Camera = camera;
+    viewer->resize(300, 200);
+    viewer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+  }
+
+  QPoint ScreenOf(const TGLBaseSceneObject& o) const {
+    const glm::vec4 clip = camera->ProjectionMatrix(viewer->width(), viewer->height()) * camera->ViewMatrix() *
+                           glm::vec4(o.AbsolutePosition(), 1.0f);
+    const float x = (clip.x / clip.w * 0.5f + 0.5f) * viewer->width();
+    const float y = (0.5f - clip.y / clip.w * 0.5f) * viewer->height();
+    return QPoint(static_cast<int>(x), static_cast<int>(y));
+  }
+
+  QColor PixelAt(QPoint p) { return viewer->grabFramebuffer().pixelColor(p); }
+
+  TGLScene scene;
+  TGLDummyCube* target = nullptr;
+  TGLCamera* camera = nullptr;
+  TGLFreeForm* master = nullptr;
+  TGLDummyCube* board = nullptr;
+  TGLProxyObject* left = nullptr;
+  TGLProxyObject* right = nullptr;
+  std::unique_ptr<TGLSceneViewer> viewer;
+};
+
+}  // namespace
+
+TEST_F(RenderPick, ProxiesDrawTheirMasterWhereTheyStand) {
+  EXPECT_EQ(PixelAt(ScreenOf(*left)), QColor(0, 255, 0));
+  EXPECT_EQ(PixelAt(ScreenOf(*right)), QColor(0, 255, 0));
+  EXPECT_EQ(PixelAt(QPoint(150, 5)), QColor(0, 0, 255)) << "background";
+  // Both proxies share one instanced draw call.
+  EXPECT_EQ(viewer->LastDrawCalls(), 1);
+}
+
+TEST_F(RenderPick, PickReturnsTheObjectDrawnUnderThePoint) {
+  TGLBaseSceneObject* hit = viewer->GetPickedObject(ScreenOf(*left).x(), ScreenOf(*left).y());
+  ASSERT_EQ(hit, left);
+  EXPECT_EQ(hit->Tag, 7);
+  EXPECT_EQ(viewer->GetPickedObject(ScreenOf(*right).x(), ScreenOf(*right).y()), right);
+  EXPECT_EQ(viewer->GetPickedObject(150, 5), nullptr);
+  // Moving a proxy moves what is picked there.
+  const QPoint before = ScreenOf(*left);
+  left->SetPosition({-3, 3, 0});
+  EXPECT_EQ(viewer->GetPickedObject(before.x(), before.y()), nullptr);
+  EXPECT_EQ(viewer->GetPickedObject(ScreenOf(*left).x(), ScreenOf(*left).y()), left);
+}
+
+TEST_F(RenderPick, HiddenObjectsAreNeitherDrawnNorPicked) {
+  const QPoint at = ScreenOf(*right);
+  right->Visible = false;
+  viewer->update();
+  EXPECT_EQ(PixelAt(at), QColor(0, 0, 255));
+  EXPECT_EQ(viewer->GetPickedObject(at.x(), at.y()), nullptr);
+  board->Visible = false;  // hides the whole subtree
+  EXPECT_EQ(viewer->GetPickedObject(ScreenOf(*left).x(), ScreenOf(*left).y()), nullptr);
+}
+
+TEST_F(RenderPick, NearestOfOverlappingObjectsIsPicked) {
+  auto& front = board->AddNewChild<TGLProxyObject>("front");
+  front.MasterObject = master;
+  front.SetPosition({-3, 0, 1});
+  front.SetScale(glm::vec3(0.5f));
+  const QPoint at = ScreenOf(*left);
+  EXPECT_EQ(viewer->GetPickedObject(at.x(), at.y()), &front);
+}
+
+TEST_F(RenderPick, AdditiveMaterialAddsToWhatIsBehind) {
+  master->Material.Texture.Image = SolidImage(200, 0, 0);
+  master->Material.BlendingMode = TBlendingMode::bmAdditive;
+  EXPECT_EQ(PixelAt(ScreenOf(*left)), QColor(200, 0, 255));
+  // Opaque again: the texel replaces the background.
+  master->Material.BlendingMode = TBlendingMode::bmOpaque;
+  EXPECT_EQ(PixelAt(ScreenOf(*left)), QColor(200, 0, 0));
+}
+
+TEST_F(RenderPick, FogFadesDistantObjectsToBlack) {
+  viewer->Buffer.FogEnabled = true;
+  viewer->Buffer.FogStart = 2;
+  viewer->Buffer.FogEnd = 30;
+  const QColor near = PixelAt(ScreenOf(*left));
+  camera->SetPosition({0, 0, 25});
+  const QColor far = PixelAt(ScreenOf(*left));
+  EXPECT_LT(far.green(), near.green());
+  EXPECT_GT(far.green(), 0);
+  EXPECT_EQ(far.red(), 0);
+  camera->SetPosition({0, 0, 40});
+  EXPECT_EQ(PixelAt(ScreenOf(*left)), QColor(0, 0, 0)) << "beyond fog end";
+}

@@ -1,0 +1,126 @@
+// HUD texts and sprites in window pixels, and the height field's rebuild rule.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+
+#include "engine/bitmap_font.h"
+#include "engine/camera.h"
+#include "engine/height_field.h"
+#include "engine/scene.h"
+#include "engine/scene_viewer.h"
+#include "engine/text_objects.h"
+
+using namespace engine;
+
+namespace {
+
+class ViewObjects : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& root = scene.Objects();
+    camera = &root.AddNewChild<TGLCamera>("camera");
+    camera->SetPosition({0, 0, 10});
+    camera->SetDirection({0, 0, -1});
+    viewer.Scene = &scene;
+    viewer.Camera = camera;
+    viewer.SetBackgroundColor(Qt::black);
+    viewer.resize(200, 150);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+  }
+
+  // The brightest pixel inside a rectangle.
+  QColor Brightest(const QImage& img, QRect r) {
+    QColor best(0, 0, 0);
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = img.pixelColor(x, y);
+        if (c.red() + c.green() + c.blue() > best.red() + best.green() + best.blue()) best = c;
+      }
+    return best;
+  }
+
+  TGLScene scene;
+  TGLCamera* camera = nullptr;
+  TGLSceneViewer viewer;
+  TGLBitmapFont font{"Courier New", true, 19, {{32, 125}, {U'ő', U'ő'}}};
+};
+
+}  // namespace
+
+TEST_F(ViewObjects, FontHasGlyphsOnlyForItsRanges) {
+  EXPECT_NE(font.Glyph(U'A'), nullptr);
+  EXPECT_NE(font.Glyph(U' '), nullptr);
+  EXPECT_NE(font.Glyph(U'}'), nullptr);
+  EXPECT_NE(font.Glyph(U'ő'), nullptr);
+  EXPECT_EQ(font.Glyph(U'~'), nullptr);  // 126
+  EXPECT_EQ(font.Glyph(U'é'), nullptr);
+  EXPECT_EQ(font.Glyph(U'\x1f'), nullptr);
+}
+
+TEST_F(ViewObjects, HudTextTakesItsColourFromTheModulateColourAtItsPixelPlace) {
+  auto& text = scene.Objects().AddNewChild<TGLHUDText>("text");
+  text.BitmapFont = &font;
+  text.Text = "Idő MMMM";
+  text.SetPosition({20, 40, 0});
+  text.ModulateColor = {1, 1, 1, 1};
+  QImage img = viewer.grabFramebuffer();
+  EXPECT_EQ(Brightest(img, QRect(20, 40, 120, 19)), QColor(255, 255, 255));
+  EXPECT_EQ(Brightest(img, QRect(0, 0, 200, 38)), QColor(0, 0, 0)) << "nothing above the text's top";
+  EXPECT_EQ(Brightest(img, QRect(0, 0, 18, 150)), QColor(0, 0, 0)) << "nothing left of it";
+  text.ModulateColor = {1, 1, 0, 1};
+  img = viewer.grabFramebuffer();
+  EXPECT_EQ(Brightest(img, QRect(20, 40, 120, 19)), QColor(255, 255, 0));
+  // Characters without a glyph draw nothing.
+  text.Text = "~~~é";
+  EXPECT_EQ(Brightest(viewer.grabFramebuffer(), QRect(0, 0, 200, 150)), QColor(0, 0, 0));
+}
+
+TEST_F(ViewObjects, HudSpriteCoversItsRectangleCentredOnItsPosition) {
+  auto& back = scene.Objects().AddNewChild<TGLHUDSprite>("back");
+  back.SetPosition({75, 32, 0});
+  back.Width = 139;
+  back.Height = 48;
+  auto image = std::make_shared<TGLImage>();
+  image->Width = image->Height = 1;
+  image->Rgba = {10, 200, 30, 255};
+  back.Material.Texture.Image = image;
+  back.Material.Texture.Disabled = false;
+  const QImage img = viewer.grabFramebuffer();
+  EXPECT_EQ(img.pixelColor(7, 9), QColor(10, 200, 30));
+  EXPECT_EQ(img.pixelColor(143, 55), QColor(10, 200, 30));
+  EXPECT_EQ(img.pixelColor(4, 32), QColor(0, 0, 0));
+  EXPECT_EQ(img.pixelColor(146, 32), QColor(0, 0, 0));
+  EXPECT_EQ(img.pixelColor(75, 58), QColor(0, 0, 0));
+}
+
+TEST_F(ViewObjects, HeightFieldRebuildsOnlyWhenItsMaterialChanges) {
+  TGLMaterialLibrary library;
+  library.Add("W1");
+  library.Add("W2");
+  auto& field = scene.Objects().AddNewChild<TGLHeightField>("field");
+  field.XSamplingScale = {-10, 10, 1};
+  field.YSamplingScale = {-10, 10, 1};
+  field.MaterialLibrary = &library;
+  field.SetLibMaterialName("W1");
+  int calls = 0;
+  std::vector<std::pair<float, float>> samples;
+  field.OnGetHeight = [&](float x, float y, float& z, glm::vec4&, glm::vec2& tex) {
+    ++calls;
+    EXPECT_EQ(z, 0.0f);
+    EXPECT_EQ(tex, glm::vec2(x, y));
+    samples.emplace_back(x, y);
+  };
+  viewer.grabFramebuffer();
+  EXPECT_EQ(calls, 21 * 20) << "y from -10 to 10, x from -10 while below 10";
+  EXPECT_EQ(samples.front(), std::make_pair(-10.0f, -10.0f));
+  EXPECT_EQ(samples.back(), std::make_pair(9.0f, 10.0f));
+  viewer.grabFramebuffer();
+  field.SetLibMaterialName("W1");  // the same material: nothing changes
+  viewer.grabFramebuffer();
+  EXPECT_EQ(calls, 420);
+  field.SetLibMaterialName("W2");
+  viewer.grabFramebuffer();
+  EXPECT_EQ(calls, 840);
+}

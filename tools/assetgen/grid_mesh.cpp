@@ -1,0 +1,75 @@
+#include "tools/assetgen/grid_mesh.h"
+
+#include <glm/geometric.hpp>
+
+#include "tools/assetgen/mesh_builder.h"
+
+namespace assetgen {
+
+namespace {
+
+// The grid object's place in the pond's frame, and the board's frame, as the scene sets them.
+const glm::vec3 kGridPosition(0.2f, 4.7f, -3.2f);
+const glm::vec3 kGridScale(0.25f, 0.2f, 0.2f);
+const glm::vec3 kGridUp(0.0f, 0.857167f, -0.515038f);
+const glm::vec3 kGridDirection(0.0f, 0.515038f, 0.857167f);
+const glm::vec3 kBoardUp(0.0f, 0.848048f, -0.529919f);
+const glm::vec3 kBoardDirection(0.0f, 0.529919f, 0.848048f);
+
+// A point of the board's frame (x along the columns, y up the rows) in the grid's own coordinates.
+glm::vec2 BoardToGrid(float x, float y) {
+  const glm::vec3 pond = glm::vec3(x, 0.0f, 0.0f) + kBoardUp * y + kBoardDirection * 0.1f - kGridPosition;
+  return {pond.x / kGridScale.x, glm::dot(pond, kGridUp) / kGridScale.y};
+}
+
+// The lattice lies this far behind the grid's own plane (0.5 world units at the scene's scale), so
+// the rims of the rocking pads and the backs of the frogs stay in front of it.
+constexpr float kBack = -2.5f;
+
+// A bar from a to b (in the grid's plane) of the given half-width, raised 'depth' towards +Z:
+// front face and four sides, texture v across the bar and u along it.
+void AddBar(TMeshBuilder& b, glm::vec2 a, glm::vec2 c, float halfWidth, float depth) {
+  const glm::vec2 along = glm::normalize(c - a);
+  const glm::vec2 side(-along.y, along.x);
+  const float length = glm::length(c - a);
+  const glm::vec3 p[4] = {glm::vec3(a - side * halfWidth, kBack), glm::vec3(c - side * halfWidth, kBack),
+                          glm::vec3(c + side * halfWidth, kBack), glm::vec3(a + side * halfWidth, kBack)};
+  const glm::vec3 up(0.0f, 0.0f, depth);
+  const float uEnd = length / 5.0f;
+  const glm::vec3 front(0, 0, 1);
+  b.Quad(b.Vertex(p[0] + up, front, {0, 0}), b.Vertex(p[1] + up, front, {uEnd, 0}),
+         b.Vertex(p[2] + up, front, {uEnd, 1}), b.Vertex(p[3] + up, front, {0, 1}));
+  // Sides: each edge i -> i+1 of the outline (counter-clockwise seen from the front), wall facing out.
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 e0 = p[i], e1 = p[(i + 1) % 4];
+    const glm::vec3 n = glm::normalize(glm::cross(e1 - e0, front));
+    const float u1 = glm::length(e1 - e0) / 5.0f;
+    b.Quad(b.Vertex(e0, n, {0, 0.1f}), b.Vertex(e1, n, {u1, 0.1f}), b.Vertex(e1 + up, n, {u1, 0.3f}),
+           b.Vertex(e0 + up, n, {0, 0.3f}));
+  }
+}
+
+}  // namespace
+
+engine::TMeshObjectList MakeGrid() {
+  engine::TMeshObjectList list;
+  engine::TMeshObject& mesh = list.Add();
+  mesh.Name = "Grid";
+  TMeshBuilder b(mesh);
+  // Cell borders in the board's frame: columns at 1.275 c - 5.5, rows at 9.9 - r, half a cell either side.
+  const float left = -5.5f - 0.6375f, right = 1.275f * 10.0f - 5.5f + 0.6375f;
+  const float top = 9.9f + 0.5f, bottom = 9.9f - 10.0f - 0.5f;
+  for (int c = 0; c <= 11; ++c) {
+    const float x = left + 1.275f * c;
+    const float w = (c == 0 || c == 11) ? 0.6f : 0.3f;
+    AddBar(b, BoardToGrid(x, bottom - 0.1f), BoardToGrid(x, top + 0.1f), w, 0.5f);
+  }
+  for (int r = 0; r <= 11; ++r) {
+    const float y = bottom + 1.0f * r;
+    const float w = (r == 0 || r == 11) ? 0.6f : 0.3f;
+    AddBar(b, BoardToGrid(left - 0.1f, y), BoardToGrid(right + 0.1f, y), w, 0.5f);
+  }
+  return list;
+}
+
+}  // namespace assetgen
