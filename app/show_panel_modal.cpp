@@ -52,5 +52,7 @@ void ShowPanelModal(QWidget* main, QWidget* Panel, const QString& Caption, QPoin
   dialog->move(PanelDialogPlace(main->frameGeometry(), Panel->size()));
   Panel->move(0, 0);
   Panel->show();
+  // The keyboard goes to the panel's first control even before the window manager activates the window.
+  Panel->setFocus(Qt::TabFocusReason);
   dialog->exec();
 }
