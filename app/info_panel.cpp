@@ -1,12 +1,18 @@
 #include "app/info_panel.h"
 
+#include <QFile>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
+#include <cstdint>
+#include <span>
 
 #include "app/text_fader.h"
+#include "assets/vumli_assets.h"
+#include "engine/image_readers.h"
 #include "app/url_label.h"
 
 namespace info_texts {
@@ -85,13 +91,25 @@ void ApplyStyle(QWidget* w, const TStyle& style, QPalette::ColorRole role) {
   w->setPalette(pal);
 }
 
+// The picture travels inside the program; should it be missing or unreadable the box still
+// opens, on a plain night-blue ground.
 QPixmap InfoPicture() {
-  QPixmap picture(kPicture);
-  if (picture.isNull()) {
-    picture = QPixmap(320, 260);
-    picture.fill(kNight);
+  InitVumliAssets();
+  QFile file(kPicture);
+  if (file.open(QIODevice::ReadOnly)) {
+    const QByteArray bytes = file.readAll();
+    try {
+      const engine::TGLImage image = engine::ReadJpegImage(
+          std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+      const QImage view(image.Rgba.data(), image.Width, image.Height, image.Width * 4, QImage::Format_RGBA8888);
+      return QPixmap::fromImage(view.convertToFormat(QImage::Format_RGB32));
+    } catch (const engine::EImageError& e) {
+      qWarning("Info picture: %s", e.what());
+    }
   }
-  return picture;
+  QPixmap plain(320, 260);
+  plain.fill(kNight);
+  return plain;
 }
 
 // The captions were fitted to their boxes with the Windows faces; the metric twins here set

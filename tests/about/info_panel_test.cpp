@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
+#include <algorithm>
 
 #include "app/info_panel.h"
 #include "app/text_fader.h"
@@ -116,6 +118,22 @@ TEST_F(PanelFixture, ThePictureFillsTheBoxUnstretched) {
   EXPECT_FALSE(img->hasScaledContents());
   EXPECT_EQ(img->pixmap().size(), QSize(320, 260));
   EXPECT_EQ(img->alignment(), Qt::AlignLeft | Qt::AlignTop);
+
+  // It is the program's own picture, not the plain ground shown when that is missing.
+  const QImage shown = img->pixmap().toImage();
+  const QImage reference(":/info/Info.jpg");
+  ASSERT_EQ(reference.size(), QSize(320, 260));
+  int worst = 0;
+  QSet<QRgb> colours;
+  for (int y = 0; y < 260; y += 13)
+    for (int x = 0; x < 320; x += 16) {
+      const QRgb a = shown.pixel(x, y), b = reference.pixel(x, y);
+      worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                        std::abs(qBlue(a) - qBlue(b))});
+      colours.insert(a);
+    }
+  EXPECT_LE(worst, 3);
+  EXPECT_GT(colours.size(), 20);
 }
 
 TEST_F(PanelFixture, TheFaderRunsSevenLinesInFivePercentSteps) {
