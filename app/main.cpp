@@ -1,10 +1,12 @@
 // Vumli 3D: peg solitaire played by frogs on lily pads in a night-time pond.
 #include "app/tfrm_1.h"
 #include "app/vumli_application.h"
+#include "assets/vumli_assets.h"
 
 int main(int argc, char** argv) {
   PrepareApplication();
   TVumliApplication application(argc, argv);
+  InitVumliAssets();
   Tfrm_1 frm_1;
   if (!frm_1.StartedUp()) return 1;
   frm_1.show();

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/program_folders.h"
+#include "game/cells.h"
+#include "scene/board_placement.h"
 
 class QAction;
 class QDialog;
@@ -23,6 +25,10 @@ class TZarnStreams;
 class TInfoPanel;
 
 namespace engine {
+class TGLBaseSceneObject;
+class TGLFireFXManager;
+class TGLSMOpenAL;
+class TGLSoundLibrary;
 class TGLCadencer;
 class TGLSceneViewer;
 class TGLFullScreenViewer;
@@ -58,16 +64,38 @@ class Tfrm_1 : public QMainWindow {
   std::unique_ptr<TPondScene> Pond;      // scn_1: the scene tree, its material libraries and font
   std::unique_ptr<TZarnStreams> mst_1;   // the data archive, kept until the window closes
 
+  std::unique_ptr<engine::TGLSoundLibrary> snd_1;
+  std::unique_ptr<engine::TGLSMOpenAL> fmd_1;          // silent where there is no sound device
+  std::unique_ptr<engine::TGLFireFXManager> fxm_Splash;
+
+  // The game: the live grid, its frog count and clock, the selection and the last jump.
+  TBoard Board{};
+  TCellTable CellTable{};
+  std::int32_t FrogCount = 0;
+  double GameStart = 0.0;  // days; 0 before the first game
+  QString ElapsedText;
+  engine::TGLBaseSceneObject* SelectedFrog = nullptr;
+  engine::TGLBaseSceneObject* CapturedFrog = nullptr;
+  struct TDragOrigin {
+    std::int32_t x = 0, y = 0;
+  } DragOrigin;
+
   // Folders and caption.
   QString AppDir, DataDir, SaveDir;
   QString VersionCaption;
   std::int32_t PickedTag = 0;
 
+  // The game's commands and handlers.
+  void StartGame();
+  void NewGame();
+  void LoadLayoutFile();
+  void SaveLayoutFile();
+  void vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y);
+  void PlayCue(const std::string& name);
+
   // The about box: its panel, lent to InfoDialog while the box is open.
   TInfoPanel* pnl_Info = nullptr;
   QPointer<QDialog> InfoDialog;
-  // Plays a named sound cue.
-  std::function<void(const std::string&)> OnCue;
 
   // Handlers.
   void MenuClick(QAction* Sender);
@@ -89,6 +117,9 @@ class Tfrm_1 : public QMainWindow {
   void BuildDialogs();
   void FormCreate();
   void FormClose();
+  void SetUpSoundAndEffects();
+  void JumpTo(int landingCell);
+  void Splash();
   void OpenDataArchive();
   void LoadMeshesFromArchive();
   void GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,

@@ -127,7 +127,9 @@ void TGLRenderer::Flush() {
   if (lit && st_.textured) variant |= kTexturedBit;
   // A decal texture without transparency replaces the lit colour entirely: no lighting needed.
   if (lit && st_.lighting && !(st_.textured && st_.opaqueDecal)) variant |= kLightingBit;
-  if (st_.alphaTest && st_.mode != kId) variant |= kAlphaTestBit;
+  // Under an opaque decal the alpha is the material's own: the test can only fail when that is 0.
+  const bool alphaDecided = lit && st_.textured && st_.opaqueDecal && st_.diffuse.a > 0.0f;
+  if (st_.alphaTest && st_.mode != kId && !alphaDecided) variant |= kAlphaTestBit;
   if (st_.fog && st_.mode != kId) variant |= kFogBit;
   if (st_.skyDepth) variant |= kSkyDepthBit;
   const GLuint p = ProgramFor(variant);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Side by side on one deterministic mixed corpus of about 8 MB:
-#  - expansion speed: our expander against lhasa (both as whole programs, file in, /dev/null out, best of 7),
+#  - expansion speed: our expander against lhasa (both as whole programs, file in, /dev/null out, CPU time),
 #    plus the in-process Google Benchmark figure of ExpandStream;
 #  - compressed size: our lh5 encoder against jlha's (jlha-utils), same corpus, -lh5- method.
 # Usage: bench/archive/compare.sh [BUILD_DIR]   (default: build/ in the source tree)
@@ -24,22 +24,20 @@ trap 'rm -rf "$work"' EXIT
 size=$(stat -c %s "$work/corpus.bin")
 lhasa pq "$work/corpus.lzh" | cmp -s - "$work/corpus.bin" || { echo "compare: lhasa disagrees with our stream" >&2; exit 1; }
 
-best_ns() {  # best wall time of 7 runs of the command, in nanoseconds
-  local best=0 t0 t1
-  for _ in 1 2 3 4 5 6 7; do
-    t0=$(date +%s%N); "$@" > /dev/null; t1=$(date +%s%N)
-    if [ "$best" -eq 0 ] || [ $((t1 - t0)) -lt "$best" ]; then best=$((t1 - t0)); fi
-  done
-  echo "$best"
+cpu_ms() {  # user + system CPU time of 7 runs of the command, in milliseconds (steadier than wall time on a busy machine)
+  local t
+  t=$( { TIMEFORMAT='%3U %3S'; time (for _ in 1 2 3 4 5 6 7; do "$@" > /dev/null; done); } 2>&1 | tail -n1)
+  awk -v t="$t" 'BEGIN { split(t, a, " "); printf "%.0f", (a[1] + a[2]) * 1000 }'
 }
-ours_ns=$(best_ns "$build/bin/mst" expand "$work/corpus.lh5p" /dev/null)
-lhasa_ns=$(best_ns lhasa pq "$work/corpus.lzh")
+ours_ms=$(cpu_ms "$build/bin/mst" expand "$work/corpus.lh5p" /dev/null)
+lhasa_ms=$(cpu_ms lhasa pq "$work/corpus.lzh")
 inproc=$("$build/bin/archive_expand_bench" --benchmark_filter=BM_ExpandStream --benchmark_format=csv 2> /dev/null |
          awk -F, '/BM_ExpandStream/ {printf "%.0f", $6 / 1e6}')
 
-awk -v n="$size" -v o="$ours_ns" -v l="$lhasa_ns" -v ip="$inproc" 'BEGIN {
-  printf "expand %d bytes: mst expand %.1f MB/s, lhasa pq %.1f MB/s, ratio %.2fx (in-process ExpandStream %s MB/s, %.2fx lhasa)\n",
-         n, n / o * 1e3, n / l * 1e3, l / o, ip, ip / (n / l * 1e3) }'
+awk -v n="$size" -v o="$ours_ms" -v l="$lhasa_ms" -v ip="$inproc" 'BEGIN {
+  printf "expand %d bytes (CPU time, 7 runs each): mst expand %.1f MB/s, lhasa pq %.1f MB/s, ratio %.2fx\n",
+         n, 7 * n / o / 1e3, 7 * n / l / 1e3, l / o
+  printf "in-process ExpandStream (Google Benchmark, CPU time): %s MB/s, %.2fx lhasa pq\n", ip, ip / (7 * n / l / 1e3) }'
 
 if command -v jlha > /dev/null 2>&1; then
   (cd "$work" && jlha ao5q j.lzh corpus.bin > /dev/null 2>&1)

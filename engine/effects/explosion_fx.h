@@ -18,7 +18,7 @@ class TGLBExplosionFX : public TGLBehaviour, public TMeshExplosion {
   void Reset();
 
   // Geometry to draw with the owner's material and transform, or nullptr while nothing flies.
-  const TGLBaseSceneObject* ExtraGeometry() const;
+  const TGLBaseSceneObject* ExtraGeometry() const override;
   const TGLFreeForm& FragmentGeometry() const { return fragments_; }
 
  private:

@@ -16,6 +16,9 @@
 #include "app/text_fader.h"
 #include "app/tfrm_1.h"
 #include "engine/cadencer.h"
+#include "engine/scene_object.h"
+#include "engine/sound/sound_emitter.h"
+#include "scene/pond_scene.h"
 
 namespace {
 
@@ -156,17 +159,16 @@ TEST_F(BoxFixture, TheSceneClockStandsStillWhileTheBoxIsOpenButTheTimerGoesOn) {
   EXPECT_GT(frm.cad_1->ClockNow(), after);
 }
 
-TEST_F(BoxFixture, TheCloseButtonClosesTheBoxThenGivesItsCue) {
-  std::vector<std::string> cues;
-  bool boxStillOpenAtCue = true;
-  frm.OnCue = [&](const std::string& name) {
-    cues.push_back(name);
-    boxStillOpenAtCue = frm.InfoDialog && frm.InfoDialog->isVisible();
-  };
+TEST_F(BoxFixture, TheCloseButtonClosesTheBoxAndGivesItsCue) {
+  engine::TGLBaseSceneObject& frogs = *frm.Pond->dmc_Frogs;
+  const auto* before = frogs.GetBehaviour<engine::TGLBSoundEmitter>();
+  const std::string heardBefore = before ? before->Source.SoundName : std::string();
   ASSERT_TRUE(OpenInfo([&](QDialog* box) {
     EXPECT_EQ(box->focusWidget(), frm.pnl_Info->bbt_Close) << "the button has the keyboard";
-    EXPECT_TRUE(cues.empty());
   }));
-  EXPECT_EQ(cues, std::vector<std::string>{"WD.wav"});
-  EXPECT_FALSE(boxStillOpenAtCue);
+  EXPECT_TRUE(frm.InfoDialog.isNull());
+  const auto* emitter = frogs.GetBehaviour<engine::TGLBSoundEmitter>();
+  ASSERT_NE(emitter, nullptr) << "no cue was given";
+  EXPECT_EQ(emitter->Source.SoundName, "WD.wav");
+  EXPECT_NE(heardBefore, "WD.wav");
 }

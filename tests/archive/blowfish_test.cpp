@@ -75,6 +75,19 @@ TEST(BlowfishKey, EmptyKeyOrMultipleOf256IsRefused) {
   EXPECT_TRUE(SetCipherKey("frog"));
 }
 
+// Found by trying keys "weak0", "weak1", ...: its key schedule puts one value twice into an S-box.
+const std::string kWeakKey = "weak50582";
+
+TEST(BlowfishKey, WeakKeyIsReportedAndLeavesTheStreamAsItIs) {
+  EXPECT_FALSE(SetCipherKey(kWeakKey));
+  EXPECT_TRUE(SetCipherKey(kWeakKey + "x"));
+  const TBytes data = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 3};
+  TMemoryStream stream(data);
+  DecryptStream(stream, kWeakKey);
+  EXPECT_EQ(stream.bytes(), data);  // not deciphered, not even cut
+  EXPECT_THROW(EncipherPayload(data, kWeakKey), std::invalid_argument);  // the writer refuses it
+}
+
 TEST(DecryptStream, UndoesTheWritersCipherWithItsFiller) {
   for (std::size_t n : {0u, 1u, 7u, 8u, 9u, 100u}) {
     TBytes data(n);

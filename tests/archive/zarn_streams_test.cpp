@@ -177,6 +177,16 @@ TEST_F(ZarnStreams, OtherFlagBytesMeanPlainAndUnenciphered) {
   }
 }
 
+TEST_F(ZarnStreams, WeakKeyLeavesThePayloadEncipheredSoTheLoadFindsItCorrupt) {
+  // A file enciphered with some key, read with a weak key ("weak50582"): nothing is deciphered.
+  archive.SetKey("weak50582");
+  ExpectCorrupt(WriteArchive(kMeshes, true, "some key"));
+  // A plain payload flagged as enciphered and read with the weak key loads as it is.
+  Load(WithFlags(0x20, 0x2A, PlainPayload(kMeshes)));
+  ExpectAllMeshes();
+  EXPECT_TRUE(archive.Encrypted());
+}
+
 TEST_F(ZarnStreams, AskForKeyHandlerSuppliesTheKey) {
   int asked = 0;
   archive.SetKey("wrong");

@@ -36,7 +36,10 @@ TEST(AssetGenerator, ReproducesTheCommittedAssetsExactly) {
     SCOPED_TRACE(path);
     const fs::path committed = AssetDir() / path;
     ASSERT_TRUE(fs::exists(committed)) << "generated but not committed";
-    EXPECT_TRUE(ReadBytes(out / path) == ReadBytes(committed)) << "differs from the committed file";
+    // Data/Vumli.mst also depends on the archive writer's encoder: after a change there, refresh the
+    // committed files with "vumli-assetgen assets".
+    EXPECT_TRUE(ReadBytes(out / path) == ReadBytes(committed))
+        << "differs from the committed file; refresh with: vumli-assetgen <source>/assets";
   }
   // And nothing committed among the generated kinds is missing from the output.
   for (const char* folder : {"textures", "sounds", "info", "meshes", "Data"})

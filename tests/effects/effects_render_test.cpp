@@ -102,3 +102,31 @@ TEST_F(EffectsView, ExplosionAdvancesPerDrawingOnly) {
   LitPixels();
   EXPECT_EQ(explosion->StepCount(), afterFirst + 2);
 }
+
+// The fragments are drawn with the selector's material in place of its emptied mesh, fly off
+// out of sight, and after a reset only the restored mesh shows again.
+TEST_F(EffectsView, FragmentsAreDrawnUntilResetAndTheRestoredMeshReturns) {
+  auto image = std::make_shared<TGLImage>();
+  image->Width = image->Height = 2;
+  for (int i = 0; i < 4; ++i) image->Rgba.insert(image->Rgba.end(), {255, 255, 255, 255});
+  selector->Material.Texture.Image = image;
+  selector->Material.Texture.Disabled = false;
+  selector->SetPosition({0, 0, 0});
+  const TMeshObjectList backup = selector->MeshObjects;
+  const int whole = LitPixels();
+  ASSERT_GT(whole, 500);
+
+  explosion->Enabled = true;
+  const int firstDrawing = LitPixels();  // broken up, moved 3 units away, still in view
+  EXPECT_TRUE(selector->MeshObjects.Empty());
+  EXPECT_GT(firstDrawing, 50);
+  EXPECT_LT(firstDrawing, whole);
+  for (int i = 0; i < 40; ++i) LitPixels();
+  EXPECT_EQ(LitPixels(), 0);  // far beyond the depth of view
+
+  explosion->Reset();
+  EXPECT_EQ(LitPixels(), 0);
+  selector->MeshObjects.Assign(backup);
+  selector->StructureChanged();
+  EXPECT_EQ(LitPixels(), whole);
+}

@@ -9,6 +9,8 @@
 #include "engine/camera.h"
 #include "engine/scene.h"
 #include "engine/scene_viewer.h"
+#include "engine/sky_dome.h"
+#include "engine/text_objects.h"
 
 using namespace engine;
 
@@ -148,4 +150,29 @@ TEST_F(RenderPick, FogFadesDistantObjectsToBlack) {
   EXPECT_EQ(far.red(), 0);
   camera->SetPosition({0, 0, 40});
   EXPECT_EQ(PixelAt(ScreenOf(*left)), QColor(0, 0, 0)) << "beyond fog end";
+}
+
+TEST_F(RenderPick, SpritesAndTextsArePickedTheSkyIsNot) {
+  auto& sky = scene.Objects().AddNewChild<TGLSkyDome>("sky");
+  sky.Bands.push_back({0, 90, {1, 0, 0, 1}, {1, 0, 0, 1}, 8, 2});
+  sky.Bands.push_back({-90, 0, {1, 0, 0, 1}, {1, 0, 0, 1}, 8, 2});
+  auto& sun = sky.AddNewChild<TGLSprite>("sun");
+  sun.SetPosition({0, 0, -50});  // straight ahead of the camera, in the sky's frame
+  sun.Width = sun.Height = 10;
+  sun.Tag = 3;
+  auto& text = board->AddNewChild<TGLSpaceText>("text");
+  text.SetText("II");
+  text.SetPosition({-0.3f, 2, 0});
+  text.Extrusion = 0.2f;
+  EXPECT_EQ(PixelAt(QPoint(150, 5)), QColor(255, 0, 0)) << "the sky fills the background";
+  EXPECT_EQ(viewer->GetPickedObject(150, 5), nullptr);
+  const QPoint sunAt = ScreenOf(sun);
+  EXPECT_EQ(viewer->GetPickedObject(sunAt.x(), sunAt.y()), &sun);
+  // The first stroke of the text's "I" lies a little right of its origin.
+  const glm::vec3 stroke = glm::vec3(text.AbsoluteMatrix() * glm::vec4(0.12f, 0.35f, 0, 1));
+  const glm::vec4 clip = camera->ProjectionMatrix(viewer->width(), viewer->height()) * camera->ViewMatrix() *
+                         glm::vec4(stroke, 1.0f);
+  const int x = int((clip.x / clip.w * 0.5f + 0.5f) * viewer->width());
+  const int y = int((0.5f - clip.y / clip.w * 0.5f) * viewer->height());
+  EXPECT_EQ(viewer->GetPickedObject(x, y), &text);
 }

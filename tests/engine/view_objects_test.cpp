@@ -1,11 +1,14 @@
 // HUD texts and sprites in window pixels, and the height field's rebuild rule.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 
 #include "engine/bitmap_font.h"
 #include "engine/camera.h"
+#include "engine/full_screen_viewer.h"
 #include "engine/height_field.h"
 #include "engine/scene.h"
 #include "engine/scene_viewer.h"
@@ -123,4 +126,31 @@ TEST_F(ViewObjects, HeightFieldRebuildsOnlyWhenItsMaterialChanges) {
   field.SetLibMaterialName("W2");
   viewer.grabFramebuffer();
   EXPECT_EQ(calls, 840);
+}
+
+TEST_F(ViewObjects, FullScreenViewShowsTheSameSceneAndCameraUntilDeactivated) {
+  auto& mark = scene.Objects().AddNewChild<TGLHUDSprite>("mark");
+  mark.SetPosition({50, 50, 0});
+  mark.Width = mark.Height = 20;
+  mark.Material.Diffuse = {1, 0, 0, 1};
+  TGLFullScreenViewer full;
+  full.Scene = &scene;
+  full.Camera = camera;
+  full.Buffer.BackgroundColor = {0, 0, 1, 1};
+  int keys = 0;
+  full.OnKeyDown = [&](QKeyEvent*) { ++keys; };
+  full.SetActive(true);
+  ASSERT_NE(full.Viewer(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(full.Viewer()));
+  EXPECT_EQ(full.Width, QGuiApplication::primaryScreen()->geometry().width());
+  EXPECT_EQ(full.Viewer()->size(), QGuiApplication::primaryScreen()->geometry().size());
+  const QImage img = full.Viewer()->grabFramebuffer();
+  EXPECT_EQ(img.pixelColor(50, 50), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(300, 300), QColor(0, 0, 255));
+  QTest::keyClick(full.Viewer(), Qt::Key_F12);
+  EXPECT_EQ(keys, 1);
+  full.SetActive(false);
+  EXPECT_EQ(full.Viewer(), nullptr);
+  // The window view still draws with its own context after the other one is gone.
+  EXPECT_EQ(viewer.grabFramebuffer().pixelColor(50, 50), QColor(255, 0, 0));
 }

@@ -85,11 +85,13 @@ int MstExpand(const TMstOptions& options) {
   if (options.args.size() != 2) return std::cerr << "usage: mst expand PAYLOAD OUT\n", 2;
   try {
     TFileStream source(options.args[0], TFileStream::TMode::OpenRead);
-    TMemoryStream dest;
+    TFileStream dest(options.args[1], TFileStream::TMode::Create);  // written piece by piece as it expands
     ExpandStream(source, dest);
-    WriteWholeFile(options.args[1], dest.span());
   } catch (const std::exception& e) {
-    return std::cerr << "mst: " << options.args[0] << ": " << e.what() << "\n", 1;
+    std::cerr << "mst: " << options.args[0] << ": " << e.what() << "\n";
+    std::error_code ignored;
+    if (options.args[1] != "/dev/null") std::filesystem::remove(options.args[1], ignored);  // no half-written result
+    return 1;
   }
   return 0;
 }
