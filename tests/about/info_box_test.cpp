@@ -137,6 +137,9 @@ TEST_F(BoxFixture, OpensAgainAndAgainWithANewWindowEachTimeAndGivesThePanelBack)
 TEST_F(BoxFixture, TheSceneClockStandsStillWhileTheBoxIsOpenButTheTimerGoesOn) {
   constexpr int kWaitMs = 600;
   QSignalSpy ticks(frm.tim_1, &QTimer::timeout);
+  int steps = 0;  // scene steps: bobbing, a frog in flight, the selector all move only in these
+  frm.cad_1->AddStepper([&](double, double) { ++steps; });
+  int stepsAtOpen = -1, stepsAtClose = -1;
   double frozenAt = -1.0, stillAt = -1.0;
   const double before = frm.cad_1->ClockNow();
   QElapsedTimer wall;
@@ -144,19 +147,23 @@ TEST_F(BoxFixture, TheSceneClockStandsStillWhileTheBoxIsOpenButTheTimerGoesOn) {
   ASSERT_TRUE(OpenInfo([&](QDialog*) {
     EXPECT_FALSE(frm.cad_1->Enabled());
     frozenAt = frm.cad_1->ClockNow();
+    stepsAtOpen = steps;
     ticks.clear();
     QTest::qWait(kWaitMs);
     stillAt = frm.cad_1->ClockNow();
+    stepsAtClose = steps;
     EXPECT_GE(ticks.count(), kWaitMs / 100 - 2) << "the 100 ms timer keeps running";
   }));
   const double after = frm.cad_1->ClockNow();
   EXPECT_TRUE(frm.cad_1->Enabled());
   EXPECT_EQ(frozenAt, stillAt) << "no scene time passes while the box is open";
+  EXPECT_EQ(stepsAtOpen, stepsAtClose) << "no scene step runs while the box is open";
   EXPECT_GE(wall.elapsed(), kWaitMs);
   EXPECT_LT(after - before, (wall.elapsed() - kWaitMs) / 1000.0 + 0.05) << "the clock went on without a jump";
   // And it runs again afterwards.
   QTest::qWait(100);
   EXPECT_GT(frm.cad_1->ClockNow(), after);
+  EXPECT_GT(steps, stepsAtClose);
 }
 
 TEST_F(BoxFixture, TheCloseButtonClosesTheBoxAndGivesItsCue) {
