@@ -66,6 +66,7 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZ
   tim_Fx = new QTimer(this);
   tim_Fx->setInterval(300);
   connect(tim_Fx, &QTimer::timeout, this, &Tfrm_1::tim_FxTimer);
+  ConnectViewAndWater();
 
   BuildMenu();
   BuildDialogs();
@@ -141,6 +142,8 @@ void Tfrm_1::FormCreate() {
   }
   LoadMeshesFromArchive();  // a failed read ends start-up here
   FillStarField(*Pond->sky_Sky);
+  FillWaveTable(WaveTable);
+  PrepareWaterMaterials(Pond->mtl_W);
 
   PickedTag = 0;
   std::uint16_t major = 0, minor = 0, release = 0, build = 0;
@@ -186,11 +189,7 @@ void Tfrm_1::MenuClick(QAction* Sender) {
   }
 }
 
-void Tfrm_1::FormKeyDown(int Key) {
-  if (Key == Qt::Key_Escape) close();
-}
-
-void Tfrm_1::keyPressEvent(QKeyEvent* e) { FormKeyDown(e->key()); }
+void Tfrm_1::keyPressEvent(QKeyEvent* e) { FormKeyDown(e->key(), e->modifiers()); }
 
 void Tfrm_1::closeEvent(QCloseEvent* e) {
   FormClose();
@@ -200,9 +199,8 @@ void Tfrm_1::closeEvent(QCloseEvent* e) {
 void Tfrm_1::FormClose() {
   cad_1->SetEnabled(false);
   tim_Fx->stop();
+  vwf_1->SetActive(false);  // a full-screen view left open would keep the program running
 }
-
-void Tfrm_1::tim_1Timer() {}
 
 void Tfrm_1::tim_FxTimer() { tim_Fx->stop(); }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program_folders.h"
+#include "scene/water.h"
 
 class QAction;
 class QFileDialog;
@@ -17,6 +18,7 @@ class QTimer;
 class QKeyEvent;
 class QCloseEvent;
 class QResizeEvent;
+class QWheelEvent;
 class TZarnStreams;
 
 namespace engine {
@@ -62,13 +64,30 @@ class Tfrm_1 : public QMainWindow {
 
   // Handlers.
   void MenuClick(QAction* Sender);
-  void FormKeyDown(int Key);
+  void FormKeyDown(int Key, Qt::KeyboardModifiers Shift = Qt::NoModifier);
   void tim_1Timer();
   void tim_FxTimer();
   void cad_1Progress(double deltaTime, double newTime);
   void FormResize();
 
   static int TagOf(const QAction* item);
+
+  // Water, heads-up display and view
+  TWaveTable WaveTable;  // filled once at start-up
+  std::int32_t FrogCount = 0;
+  double GameStart = 0.0;  // days; 0 before the first game
+  QString ElapsedText;
+  struct TDragOrigin {
+    std::int32_t x = 0, y = 0;
+  } DragOrigin;
+  void hgf_WGetHeight(float x, float y, float& z, glm::vec4& color, glm::vec2& texPoint);
+  void vwr_1MouseMove(Qt::MouseButtons Shift, int X, int Y);
+  void FormMouseWheel();
+  void ToggleFullScreen();
+  void ConnectViewAndWater();  // the water's height event and both viewers' moves and keys
+
+ protected:
+  void wheelEvent(QWheelEvent* e) override;
 
  protected:
   void closeEvent(QCloseEvent* e) override;
