@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,7 +22,14 @@
 #include "engine/random.h"
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
+#include "engine/effects/fire_fx.h"
+#include "engine/effects/fire_fx_manager.h"
+#include "engine/effects/inertia_settings.h"
+#include "engine/sound/sound_library.h"
+#include "engine/sound/sound_manager.h"
+#include "scene/jump_animation.h"
 #include "scene/pond_scene.h"
+#include "scene/pond_sounds.h"
 
 namespace {
 constexpr int kBorderWidth = 3;
@@ -53,6 +61,11 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZ
   layout->addWidget(vwr_1);
   vwf_1 = new engine::TGLFullScreenViewer(this);
   SetUpFullScreenViewer(*vwf_1, *Pond);
+  const auto mouseDown = [this](QMouseEvent* e) {
+    vwr_1MouseDown(e->buttons() | e->button(), e->position().toPoint().x(), e->position().toPoint().y());
+  };
+  vwr_1->OnMouseDown = mouseDown;
+  vwf_1->OnMouseDown = mouseDown;
 
   cad_1 = new engine::TGLCadencer(this);
   Pond->scn_1.AttachCadencer(*cad_1);  // behaviours and effects advance before cad_1Progress
@@ -72,6 +85,7 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZ
   BuildDialogs();
 
   try {
+    SetUpSoundAndEffects();
     FormCreate();
   } catch (const std::exception& e) {
     ShowErrorBox(this, QString::fromUtf8(e.what()));
@@ -83,6 +97,21 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZ
 }
 
 Tfrm_1::~Tfrm_1() = default;
+
+// The sound library and manager, the splash particles and the stored motions of the scene,
+// tied to the cadencer after the scene's behaviours: sound first, then the splash.
+void Tfrm_1::SetUpSoundAndEffects() {
+  snd_1 = std::make_unique<engine::TGLSoundLibrary>();
+  LoadPondSamples(*snd_1);
+  fmd_1 = std::make_unique<engine::TGLSMOpenAL>();
+  fmd_1->SetListener(Pond->dmc_Main);
+  cad_1->AddStepper([this](double deltaTime, double) { fmd_1->DoProgress(deltaTime); });
+  fxm_Splash = std::make_unique<engine::TGLFireFXManager>(engine::SplashFireSettings());
+  fxm_Splash->Reference = Pond->dmc_Effect;
+  fxm_Splash->AttachCadencer(*cad_1);
+  Pond->dmc_Effect->GetOrCreateEffect<engine::TGLBFireFX>().Manager = fxm_Splash.get();
+  engine::ApplyStoredInertias(Pond->scn_1.Objects());
+}
 
 void Tfrm_1::BuildMenu() {
   auto command = [this](QMenu* into, const QString& caption, int tag) {
@@ -142,6 +171,7 @@ void Tfrm_1::FormCreate() {
   }
   LoadMeshesFromArchive();  // a failed read ends start-up here
   FillStarField(*Pond->sky_Sky);
+  PrepareSelector(*Pond);
   FillWaveTable(WaveTable);
   PrepareWaterMaterials(Pond->mtl_W);
 
@@ -150,6 +180,7 @@ void Tfrm_1::FormCreate() {
   GetFileVersion(major, minor, release, build);
   VersionCaption = QString::asprintf("Vumli 3D - V %d.%d", major, minor);
   setWindowTitle(VersionCaption);
+  CellTable = BuildBoard(*Pond);
   startedUp_ = true;
 }
 
@@ -176,16 +207,29 @@ void Tfrm_1::GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uin
 }
 
 void Tfrm_1::MenuClick(QAction* Sender) {
-  switch (TagOf(Sender)) {
-    case tagExit:
-      close();
-      break;
-    case tagInfo:
-      cad_1->SetEnabled(false);
-      cad_1->SetEnabled(true);
-      break;
-    default:
-      break;
+  try {
+    switch (TagOf(Sender)) {
+      case tagLoad:
+        LoadLayoutFile();
+        break;
+      case tagSave:
+        SaveLayoutFile();
+        break;
+      case tagNew:
+        NewGame();
+        break;
+      case tagExit:
+        close();
+        break;
+      case tagInfo:
+        cad_1->SetEnabled(false);
+        cad_1->SetEnabled(true);
+        break;
+      default:
+        break;
+    }
+  } catch (const std::exception& e) {
+    ShowErrorBox(this, QString::fromUtf8(e.what()));
   }
 }
 
@@ -199,12 +243,9 @@ void Tfrm_1::closeEvent(QCloseEvent* e) {
 void Tfrm_1::FormClose() {
   cad_1->SetEnabled(false);
   tim_Fx->stop();
+  SelectorBackup.reset();
   vwf_1->SetActive(false);  // a full-screen view left open would keep the program running
 }
-
-void Tfrm_1::tim_FxTimer() { tim_Fx->stop(); }
-
-void Tfrm_1::cad_1Progress(double /*deltaTime*/, double /*newTime*/) { vwr_1->update(); }
 
 // The picture's scale follows the window view's height (350 pixels: scale 1).
 void Tfrm_1::FormResize() { Pond->cam_1->SetSceneScale(static_cast<float>(vwr_1->height()) / 350.0f); }

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/program_folders.h"
+#include "game/cells.h"
+#include "scene/board_placement.h"
 #include "scene/water.h"
 
 class QAction;
@@ -22,6 +24,10 @@ class QWheelEvent;
 class TZarnStreams;
 
 namespace engine {
+class TGLBaseSceneObject;
+class TGLFireFXManager;
+class TGLSMOpenAL;
+class TGLSoundLibrary;
 class TGLCadencer;
 class TGLSceneViewer;
 class TGLFullScreenViewer;
@@ -57,10 +63,34 @@ class Tfrm_1 : public QMainWindow {
   std::unique_ptr<TPondScene> Pond;      // scn_1: the scene tree, its material libraries and font
   std::unique_ptr<TZarnStreams> mst_1;   // the data archive, kept until the window closes
 
+  std::unique_ptr<engine::TGLSoundLibrary> snd_1;
+  std::unique_ptr<engine::TGLSMOpenAL> fmd_1;          // silent where there is no sound device
+  std::unique_ptr<engine::TGLFireFXManager> fxm_Splash;
+
+  // The game: the live grid, its frog count and clock, the selection and the last jump.
+  TBoard Board{};
+  TCellTable CellTable{};
+  std::int32_t FrogCount = 0;
+  double GameStart = 0.0;  // days; 0 before the first game
+  QString ElapsedText;
+  engine::TGLBaseSceneObject* SelectedFrog = nullptr;
+  engine::TGLBaseSceneObject* CapturedFrog = nullptr;
+  struct TDragOrigin {
+    std::int32_t x = 0, y = 0;
+  } DragOrigin;
+
   // Folders and caption.
   QString AppDir, DataDir, SaveDir;
   QString VersionCaption;
   std::int32_t PickedTag = 0;
+
+  // The game's commands and handlers.
+  void StartGame();
+  void NewGame();
+  void LoadLayoutFile();
+  void SaveLayoutFile();
+  void vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y);
+  void PlayCue(const std::string& name);
 
   // Handlers.
   void MenuClick(QAction* Sender);
@@ -74,12 +104,6 @@ class Tfrm_1 : public QMainWindow {
 
   // Water, heads-up display and view
   TWaveTable WaveTable;  // filled once at start-up
-  std::int32_t FrogCount = 0;
-  double GameStart = 0.0;  // days; 0 before the first game
-  QString ElapsedText;
-  struct TDragOrigin {
-    std::int32_t x = 0, y = 0;
-  } DragOrigin;
   void hgf_WGetHeight(float x, float y, float& z, glm::vec4& color, glm::vec2& texPoint);
   void vwr_1MouseMove(Qt::MouseButtons Shift, int X, int Y);
   void FormMouseWheel();
@@ -87,9 +111,7 @@ class Tfrm_1 : public QMainWindow {
   void ConnectViewAndWater();  // the water's height event and both viewers' moves and keys
 
  protected:
-  void wheelEvent(QWheelEvent* e) override;
-
- protected:
+  void wheelEvent(QWheelEvent* e) override;  // FormMouseWheel
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
@@ -98,6 +120,9 @@ class Tfrm_1 : public QMainWindow {
   void BuildDialogs();
   void FormCreate();
   void FormClose();
+  void SetUpSoundAndEffects();
+  void JumpTo(int landingCell);
+  void Splash();
   void OpenDataArchive();
   void LoadMeshesFromArchive();
   void GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,

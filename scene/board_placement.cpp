@@ -58,6 +58,7 @@ TCellTable BuildBoard(TPondScene& pond) {
 }
 
 void AnimateBobbing(TPondScene& pond, const TCellTable& cellTable, double newTime) {
+  if (pond.dmc_Greens->Count() < 121 || pond.dmc_Frogs->Count() < 121) return;  // start-up stopped early
   for (const auto& column : cellTable) {
     for (const TCellEntry& cell : column) {
       const float theta = static_cast<float>(30.0 + 4.0 * std::sin(5.0 * newTime + cell.Phase));
