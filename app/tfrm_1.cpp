@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +18,10 @@
 #include "app/damaged_archive.h"
 #include "app/error_box.h"
 #include "app/file_version.h"
+#include "app/font_twins.h"
+#include "app/info_panel.h"
+#include "app/scope_exit.h"
+#include "app/show_panel_modal.h"
 #include "archive/zarn_stream_col.h"
 #include "engine/cadencer.h"
 #include "engine/random.h"
@@ -37,6 +42,7 @@ const QColor clBtnFace(240, 240, 240);
 }  // namespace
 
 Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZarnStreams>()) {
+  UseFontTwins();
   setWindowTitle("Vumli 3D");
   resize(700, 600);
   QFont font("MS Sans Serif");
@@ -79,9 +85,11 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZ
   tim_Fx = new QTimer(this);
   tim_Fx->setInterval(300);
   connect(tim_Fx, &QTimer::timeout, this, &Tfrm_1::tim_FxTimer);
+  ConnectViewAndWater();
 
   BuildMenu();
   BuildDialogs();
+  pnl_Info = BuildInfoPanel(this, [this] { bbt_CloseClick(); });
 
   try {
     SetUpSoundAndEffects();
@@ -171,6 +179,8 @@ void Tfrm_1::FormCreate() {
   LoadMeshesFromArchive();  // a failed read ends start-up here
   FillStarField(*Pond->sky_Sky);
   PrepareSelector(*Pond);
+  FillWaveTable(WaveTable);
+  PrepareWaterMaterials(Pond->mtl_W);
 
   PickedTag = 0;
   std::uint16_t major = 0, minor = 0, release = 0, build = 0;
@@ -218,10 +228,13 @@ void Tfrm_1::MenuClick(QAction* Sender) {
       case tagExit:
         close();
         break;
-      case tagInfo:
+      case tagInfo: {
+        // The scene stands still while the box is open and goes on from the same point after.
         cad_1->SetEnabled(false);
-        cad_1->SetEnabled(true);
+        const TScopeExit restart([this] { cad_1->SetEnabled(true); });
+        ShowPanelModal(this, pnl_Info, VersionCaption, InfoDialog);
         break;
+      }
       default:
         break;
     }
@@ -230,11 +243,7 @@ void Tfrm_1::MenuClick(QAction* Sender) {
   }
 }
 
-void Tfrm_1::FormKeyDown(int Key) {
-  if (Key == Qt::Key_Escape) close();
-}
-
-void Tfrm_1::keyPressEvent(QKeyEvent* e) { FormKeyDown(e->key()); }
+void Tfrm_1::keyPressEvent(QKeyEvent* e) { FormKeyDown(e->key(), e->modifiers()); }
 
 void Tfrm_1::closeEvent(QCloseEvent* e) {
   FormClose();
@@ -245,9 +254,13 @@ void Tfrm_1::FormClose() {
   cad_1->SetEnabled(false);
   tim_Fx->stop();
   SelectorBackup.reset();
+  vwf_1->SetActive(false);  // a full-screen view left open would keep the program running
 }
 
-void Tfrm_1::tim_1Timer() {}
+void Tfrm_1::bbt_CloseClick() {
+  if (InfoDialog) InfoDialog->close();
+  PlayCue("WD.wav");
+}
 
 // The picture's scale follows the window view's height (350 pixels: scale 1).
 void Tfrm_1::FormResize() { Pond->cam_1->SetSceneScale(static_cast<float>(vwr_1->height()) / 350.0f); }

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: owns every component of the game and carries its handlers.
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -11,15 +12,19 @@
 #include "app/program_folders.h"
 #include "game/cells.h"
 #include "scene/board_placement.h"
+#include "scene/water.h"
 
 class QAction;
+class QDialog;
 class QFileDialog;
 class QMenu;
 class QTimer;
 class QKeyEvent;
 class QCloseEvent;
 class QResizeEvent;
+class QWheelEvent;
 class TZarnStreams;
+class TInfoPanel;
 
 namespace engine {
 class TGLBaseSceneObject;
@@ -90,17 +95,31 @@ class Tfrm_1 : public QMainWindow {
   void vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y);
   void PlayCue(const std::string& name);
 
+  // The about box: its panel, lent to InfoDialog while the box is open.
+  TInfoPanel* pnl_Info = nullptr;
+  QPointer<QDialog> InfoDialog;
+
   // Handlers.
   void MenuClick(QAction* Sender);
-  void FormKeyDown(int Key);
+  void FormKeyDown(int Key, Qt::KeyboardModifiers Shift = Qt::NoModifier);
   void tim_1Timer();
   void tim_FxTimer();
   void cad_1Progress(double deltaTime, double newTime);
   void FormResize();
+  void bbt_CloseClick();
 
   static int TagOf(const QAction* item);
 
+  // Water, heads-up display and view
+  TWaveTable WaveTable;  // filled once at start-up
+  void hgf_WGetHeight(float x, float y, float& z, glm::vec4& color, glm::vec2& texPoint);
+  void vwr_1MouseMove(Qt::MouseButtons Shift, int X, int Y);
+  void FormMouseWheel();
+  void ToggleFullScreen();
+  void ConnectViewAndWater();  // the water's height event and both viewers' moves and keys
+
  protected:
+  void wheelEvent(QWheelEvent* e) override;  // FormMouseWheel
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 

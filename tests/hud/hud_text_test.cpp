@@ -1,10 +1,9 @@
 // The heads-up panel's texts: string helpers and the elapsed time in 12- and 24-hour locales.
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 #include "scene/elapsed_time.h"
 #include "scene/string_collection.h"
+#include "tests/hud/locale_scope.h"
 
 struct FindCase {
   const char* sub;
@@ -41,16 +40,6 @@ TEST(TextAfter, IsWhatFollowsTheFirstOccurrence) {
 
 namespace {
 constexpr double kSecond = 1.0 / 86400.0;
-
-class Locale {
- public:
-  explicit Locale(const char* name) : ok_(std::setlocale(LC_ALL, name) != nullptr) {}
-  ~Locale() { std::setlocale(LC_ALL, "C"); }
-  bool ok() const { return ok_; }
-
- private:
-  bool ok_;
-};
 
 QString PanelTime(double elapsedDays) { return "Idő " + StringCollection.TextAfter(":", LongTimeText(elapsedDays), 0); }
 }  // namespace

@@ -1,0 +1,16 @@
+// The main window's 100 ms tick (heads-up texts, then the next water frame) and the water's
+// height event.
+#include "app/tfrm_1.h"
+#include "engine/cadencer.h"
+#include "scene/elapsed_time.h"
+#include "scene/heads_up.h"
+#include "scene/pond_scene.h"
+
+void Tfrm_1::tim_1Timer() {
+  RefreshHeadsUp(*Pond, FrogCount, GameStart, NowAsDateTime(), ElapsedText);
+  StepWaterTexture(*Pond->hgf_W, Pond->mtl_W, WaterFrame);
+}
+
+void Tfrm_1::hgf_WGetHeight(float x, float y, float& z, glm::vec4& /*color*/, glm::vec2& /*texPoint*/) {
+  WaterHeight(WaveTable, cad_1->CurrentTime(), x, y, z);
+}

@@ -1,0 +1,285 @@
+// The main window's water, heads-up panel and view handlers, driven through its own events.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <cmath>
+#include <string>
+
+#include "app/tfrm_1.h"
+#include "engine/cadencer.h"
+#include "engine/full_screen_viewer.h"
+#include "engine/scene_viewer.h"
+#include "scene/elapsed_time.h"
+#include "scene/pond_scene.h"
+#include "scene/view_control.h"
+#include "scene/water.h"
+#include "tests/hud/locale_scope.h"
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr double kSecond = 1.0 / 86400.0;
+
+// A started-up main window; the program-wide view and water state as at program start.
+class MotionWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FullScreenOn = 0;
+    WaterFrame = 1;
+    ASSERT_TRUE(frm.StartedUp());
+    frm.tim_1->stop();  // the tests tick it themselves
+  }
+  void TearDown() override { FullScreenOn = 0; }
+
+  void ShowWindow() {
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm, 20000));
+  }
+  engine::TGLCamera& Camera() { return *frm.Pond->cam_1; }
+  glm::vec3 Offset() { return Camera().Position() - frm.Pond->dmc_Cam->Position(); }
+  float Heading() { return std::atan2(Offset().x, Offset().z) * 180.0f / kPi; }
+  void Move(QWidget* viewer, QPoint to, Qt::MouseButtons buttons) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(to), QPointF(viewer->mapToGlobal(to)), Qt::NoButton, buttons,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(viewer, &e);
+  }
+
+  Tfrm_1 frm;
+};
+
+}  // namespace
+
+TEST_F(MotionWindow, StartUpMakesTheWaterReady) {
+  for (std::size_t i = 0; i < frm.Pond->mtl_W.Count(); ++i) {
+    const engine::TGLMaterial& m = frm.Pond->mtl_W[i].Material;
+    EXPECT_EQ(m.BlendingMode, engine::TBlendingMode::bmAdditive) << frm.Pond->mtl_W[i].Name;
+    EXPECT_TRUE(m.Texture.Enabled()) << frm.Pond->mtl_W[i].Name;
+  }
+  EXPECT_EQ(frm.Pond->mtl_W.Count(), 32u);
+  EXPECT_EQ(frm.Pond->hgf_W->LibMaterialName(), "W1");
+  float sum = 0.0f;
+  for (int a = -10; a <= 10; ++a)
+    for (int b = -10; b <= 10; ++b) {
+      EXPECT_GE(frm.WaveTable(a, b), 0.0f);
+      if (a == -10) {
+        EXPECT_EQ(frm.WaveTable(a, b), 0.0f) << "the far edge is flat";
+      } else {
+        EXPECT_LT(frm.WaveTable(a, b), (a + 10) / 10.0f);
+      }
+      sum += frm.WaveTable(a, b);
+    }
+  EXPECT_GT(sum, 100.0f) << "filled with random heights (about 220 on average)";
+}
+
+TEST_F(MotionWindow, TheWaterFollowsTheCadencersClock) {
+  frm.cad_1->Progress();
+  const double t = frm.cad_1->CurrentTime();
+  ASSERT_GT(t, 0.0);
+  auto height = [&](float x, float y) {
+    float z = 0.0f;
+    glm::vec4 color(1.0f);
+    glm::vec2 tex(x, y);
+    frm.Pond->hgf_W->OnGetHeight(x, y, z, color, tex);
+    EXPECT_EQ(color, glm::vec4(1.0f));
+    EXPECT_EQ(tex, glm::vec2(x, y));
+    return z;
+  };
+  EXPECT_FLOAT_EQ(height(4, 0), frm.WaveTable(4, 0) / 4);
+  EXPECT_FLOAT_EQ(height(3, 2), (frm.WaveTable(3, 2) - std::sin(static_cast<float>(2 * t))) / 4);
+  EXPECT_FLOAT_EQ(height(4, -7), (frm.WaveTable(4, -7) + std::sin(static_cast<float>(-7 * t))) / 4);
+  EXPECT_EQ(height(-9, 5), 0.0f);
+}
+
+TEST_F(MotionWindow, TheWaterTakesItsNewShapeOncePerFrameChange) {
+  ShowWindow();
+  int calls = 0;
+  const auto handler = frm.Pond->hgf_W->OnGetHeight;
+  frm.Pond->hgf_W->OnGetHeight = [&](float x, float y, float& z, glm::vec4& c, glm::vec2& tp) {
+    ++calls;
+    handler(x, y, z, c, tp);
+  };
+  auto drawnCalls = [&] {
+    calls = 0;
+    frm.vwr_1->grabFramebuffer();
+    return calls;
+  };
+  frm.vwr_1->grabFramebuffer();
+  EXPECT_EQ(drawnCalls(), 0) << "the built grid is kept between ticks";
+  frm.tim_1Timer();  // names W1, already shown
+  EXPECT_EQ(drawnCalls(), 0);
+  EXPECT_EQ(WaterFrame, 2);
+  frm.tim_1Timer();
+  EXPECT_EQ(frm.Pond->hgf_W->LibMaterialName(), "W2");
+  EXPECT_EQ(drawnCalls(), 21 * 20) << "every sample once";
+  EXPECT_EQ(drawnCalls(), 0);
+  for (int tick = 0; tick < 31; ++tick) frm.tim_1Timer();
+  EXPECT_EQ(frm.Pond->hgf_W->LibMaterialName(), "W1");
+  EXPECT_EQ(WaterFrame, 2);
+  EXPECT_EQ(drawnCalls(), 21 * 20);
+}
+
+TEST_F(MotionWindow, ThePanelShowsFrogsAndMinutesAndSeconds) {
+  Locale hu("hu_HU.UTF-8");
+  if (!hu.ok()) GTEST_SKIP() << "locale hu_HU.UTF-8 is not installed";
+  frm.FrogCount = 12;
+  frm.GameStart = NowAsDateTime() - (5 * 60 + 23.4) * kSecond;
+  frm.tim_1Timer();
+  EXPECT_EQ(frm.Pond->htx_1->Text, "Vumli 12");
+  EXPECT_EQ(frm.Pond->htx_1->ModulateColor, glm::vec4(1, 1, 0, 1));
+  EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 05:23");
+  EXPECT_EQ(frm.Pond->htx_2->ModulateColor, glm::vec4(1, 1, 1, 1));
+  EXPECT_EQ(frm.ElapsedText, "00:05:23");
+}
+
+TEST_F(MotionWindow, ATwelveHourLocaleKeepsItsMarker) {
+  Locale us("en_US.UTF-8");
+  if (!us.ok()) GTEST_SKIP() << "locale en_US.UTF-8 is not installed";
+  frm.GameStart = NowAsDateTime() - (5 * 60 + 23.4) * kSecond;
+  frm.tim_1Timer();
+  EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 05:23 AM");
+}
+
+TEST_F(MotionWindow, TheTimeStopsOnceTheGameIsOver) {
+  Locale c("C.UTF-8");
+  frm.FrogCount = 3;
+  frm.GameStart = NowAsDateTime() - (62 + 0.4) * kSecond;
+  frm.tim_1Timer();
+  EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 01:02");
+  frm.Pond->stx_GameOver->Visible = true;
+  frm.FrogCount = 2;  // the last jump
+  frm.GameStart -= 600 * kSecond;
+  frm.tim_1Timer();
+  EXPECT_EQ(frm.Pond->htx_1->Text, "Vumli 2");
+  EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 01:02");
+  EXPECT_EQ(frm.ElapsedText, "00:01:02");
+  frm.Pond->stx_GameOver->Visible = false;  // a new game
+  frm.tim_1Timer();
+  EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 11:02");
+}
+
+TEST_F(MotionWindow, ARightDragOrbitsTheCamera) {
+  ShowWindow();
+  const float distance = Camera().DistanceToTarget();
+  frm.DragOrigin = {100, 100};
+  Move(frm.vwr_1, {90, 100}, Qt::RightButton);
+  EXPECT_NEAR(Heading(), 10.0f, 1e-3f) << "10 pixels left turn the camera 10 degrees";
+  EXPECT_NEAR(Camera().DistanceToTarget(), distance, 1e-4f);
+  EXPECT_NEAR(Camera().Position().y, 9.0f, 1e-3f);
+  EXPECT_EQ(frm.DragOrigin.x, 90);
+  EXPECT_EQ(frm.DragOrigin.y, 100);
+
+  Move(frm.vwr_1, {110, 100}, Qt::RightButton);
+  EXPECT_NEAR(Heading(), -10.0f, 1e-3f) << "to the right the other way";
+  Move(frm.vwr_1, {110, 95}, Qt::RightButton | Qt::LeftButton);
+  EXPECT_LT(Camera().Position().y, 9.0f) << "moving up lowers the camera";
+}
+
+TEST_F(MotionWindow, MovingWithoutTheRightButtonDoesNothing) {
+  ShowWindow();
+  frm.DragOrigin = {100, 100};
+  const glm::vec3 start = Camera().Position();
+  for (Qt::MouseButtons buttons : {Qt::MouseButtons(Qt::NoButton), Qt::MouseButtons(Qt::LeftButton),
+                                   Qt::MouseButtons(Qt::MiddleButton)}) {
+    Move(frm.vwr_1, {30, 40}, buttons);
+    EXPECT_EQ(Camera().Position(), start);
+    EXPECT_EQ(frm.DragOrigin.x, 100);
+    EXPECT_EQ(frm.DragOrigin.y, 100);
+  }
+}
+
+TEST_F(MotionWindow, ADragNeverTakesTheCameraUnderTheWater) {
+  ShowWindow();
+  frm.DragOrigin = {200, 300};
+  float lowest = 9.0f;
+  for (int step = 1; step <= 60; ++step) {
+    Move(frm.vwr_1, {200 - step, 300 - 4 * step}, Qt::RightButton);
+    lowest = std::min(lowest, Camera().Position().y);
+  }
+  EXPECT_GE(lowest, 1.0f);
+  EXPECT_LT(lowest, 2.0f) << "it comes down to the limit";
+  EXPECT_NEAR(Heading(), 60.0f, 1e-2f) << "the turn goes on all the while";
+}
+
+TEST_F(MotionWindow, TheKeypadZoomsWhicheverWidgetGetsTheKey) {
+  ShowWindow();
+  const float start = Camera().DistanceToTarget();
+  QTest::keyClick(frm.vwr_1, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_NEAR(Camera().DistanceToTarget(), start * 0.99f, 1e-4f);
+  QTest::keyClick(&frm, Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_NEAR(Camera().DistanceToTarget(), start * 0.99f * 1.01f, 1e-4f);
+  const float before = Camera().DistanceToTarget();
+  QTest::keyClick(frm.vwr_1, Qt::Key_Plus);
+  QTest::keyClick(&frm, Qt::Key_Minus);
+  EXPECT_EQ(Camera().DistanceToTarget(), before) << "the main keyboard's + and - do not zoom";
+  int steps = 0;
+  for (; steps < 100 && Camera().DistanceToTarget() > 10.0f; ++steps)
+    QTest::keyClick(frm.vwr_1, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_EQ(steps, 24);
+  QTest::keyClick(frm.vwr_1, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_LE(Camera().DistanceToTarget(), 10.0f);
+  EXPECT_GT(Camera().DistanceToTarget(), 9.9f);
+}
+
+TEST_F(MotionWindow, F12TwiceReturnsToTheWindowWithTheSameCamera) {
+  ShowWindow();
+  const float windowScale = static_cast<float>(frm.vwr_1->height()) / 350.0f;
+  EXPECT_FLOAT_EQ(Camera().SceneScale(), windowScale);
+
+  QTest::keyClick(&frm, Qt::Key_F12);
+  ASSERT_TRUE(frm.vwf_1->Active());
+  EXPECT_EQ(FullScreenOn, 1);
+  EXPECT_TRUE(frm.vwr_1->isHidden());
+  engine::TGLSceneViewer* full = frm.vwf_1->Viewer();
+  EXPECT_EQ(full->geometry(), QGuiApplication::primaryScreen()->geometry());
+  EXPECT_EQ(full->Camera, frm.Pond->cam_1);
+  EXPECT_FLOAT_EQ(Camera().SceneScale(), windowScale) << "the window's height, not the screen's";
+
+  // The full-screen view takes the same keys and drags.
+  const float distance = Camera().DistanceToTarget();
+  QTest::keyClick(full, Qt::Key_Plus, Qt::KeypadModifier);
+  QCoreApplication::processEvents();
+  EXPECT_NEAR(Camera().DistanceToTarget(), distance * 0.99f, 1e-4f);
+  frm.DragOrigin = {100, 100};
+  Move(full, {95, 100}, Qt::RightButton);
+  EXPECT_NEAR(Heading(), 5.0f, 1e-3f);
+  const glm::vec3 position = Camera().Position();
+
+  QTest::keyClick(full, Qt::Key_F12);  // handled once the viewer's own event has returned
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(frm.vwf_1->Active());
+  EXPECT_EQ(FullScreenOn, 0);
+  EXPECT_FALSE(frm.vwr_1->isHidden());
+  EXPECT_EQ(frm.vwr_1->Camera, frm.Pond->cam_1);
+  EXPECT_EQ(Camera().Position(), position);
+  EXPECT_FLOAT_EQ(Camera().SceneScale(), windowScale);
+}
+
+TEST_F(MotionWindow, EscInFullScreenClosesEverything) {
+  ShowWindow();
+  frm.FormKeyDown(Qt::Key_F12);
+  ASSERT_TRUE(frm.vwf_1->Active());
+  QTest::keyClick(frm.vwf_1->Viewer(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(frm.isVisible());
+  EXPECT_FALSE(frm.vwf_1->Active()) << "no full-screen window may outlive the main window";
+}
+
+TEST_F(MotionWindow, TheWheelChangesNothing) {
+  ShowWindow();
+  const glm::vec3 position = Camera().Position();
+  const float scale = Camera().SceneScale();
+  for (int delta : {120, -120, 960}) {
+    const QPointF at(200, 200);
+    QWheelEvent e(at, frm.vwr_1->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(frm.vwr_1, &e);
+    EXPECT_FALSE(e.isAccepted()) << "the wheel is left unhandled";
+  }
+  EXPECT_EQ(Camera().Position(), position);
+  EXPECT_EQ(Camera().SceneScale(), scale);
+}
