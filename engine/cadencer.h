@@ -33,6 +33,8 @@ class TGLCadencer : public QObject {
 
   // Runs one full step at once; also allowed from inside OnProgress (a nested step).
   void Progress();
+  // One step of exactly deltaTime seconds of scene time (fixed-step runs in tests and benchmarks).
+  void Advance(double deltaTime) { Step(currentTime_ + deltaTime); }
 
   // Frames per second the steps are paced at.
   void SetFrameRate(double fps);
