@@ -15,7 +15,11 @@ TGLSceneViewer::TGLSceneViewer(QWidget* parent) : QOpenGLWidget(parent) {
   setMouseTracking(true);
 }
 
-TGLSceneViewer::~TGLSceneViewer() { ReleaseRenderer(); }
+TGLSceneViewer::~TGLSceneViewer() {
+  // The context outlives this part of the widget: its farewell must not call back into it.
+  if (context()) disconnect(context(), nullptr, this, nullptr);
+  ReleaseRenderer();
+}
 
 void TGLSceneViewer::ReleaseRenderer() {
   if (!renderer_ || !context()) return;
