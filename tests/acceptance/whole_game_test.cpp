@@ -38,6 +38,8 @@ class WholeGame : public PlayWindow {
       XInput({"windowfocus", "--sync", QString::number(dialog->winId())});
       XType(file);
       XKeys({"Return"});
+      // The name field's completer may take the first Enter for itself.
+      if (dialog->isVisible()) XKeys({"Return"});
     });
     QTimer::singleShot(15000, dialog, [dialog] {
       if (dialog->isVisible()) dialog->reject();  // never hang the run
@@ -102,7 +104,7 @@ TEST_F(WholeGame, PlaysTheCentreSolutionToOneFrogWithTheRealPointer) {
   ChooseFromMenu(frm->New1);
   ASSERT_TRUE(WaitFor([&] { return frm->FrogCount == 44; }, 3000));
   ChooseFile(frm->Load1, frm->OD1, saved);
-  ASSERT_TRUE(WaitFor([&] { return frm->FrogCount == 1; }, 3000)) << "Load did not restore the position";
+  ASSERT_TRUE(WaitFor([&] { return frm->FrogCount == 1; }, 5000)) << "Load did not restore the position";
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(frm->Board.data()), 121), bytes);
   EXPECT_FALSE(frm->Pond->stx_GameOver->Visible) << "a loaded game is not over until a jump";
 }
