@@ -1,5 +1,6 @@
 // New game, Load and Save through the window's dialogs, and their failures.
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -21,24 +22,6 @@ struct Answer {
   bool boxSeen = false;
 };
 
-void AnswerNextDialog(Answer& answer) {
-  QTimer::singleShot(50, [&answer] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      if (answer.file.isEmpty()) return dialog->reject();
-      // Typed into the name field, as a player would; selectFile() waits for the folder to load.
-      if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(answer.file);
-      return static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept() from callers
-    }
-    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      answer.boxText = box->text();
-      answer.boxSeen = true;
-      return box->accept();
-    }
-    AnswerNextDialog(answer);
-  });
-}
-
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -52,18 +35,36 @@ QByteArray ReadFile(const QString& path) {
 
 class LayoutCommands : public PlayWindow {
  protected:
-  // Runs a menu command, answering its file dialog and, if one comes, the error box after it.
+  // Runs a menu command, answering its file dialog (typing `file`, or cancelling when it is empty)
+  // and, if one comes, the error box after it. A dialog still open after 8 s is closed, so a
+  // fault fails the test instead of hanging it.
   Answer Run(QAction* item, const QString& file) {
     Answer answer;
     answer.file = file;
-    AnswerNextDialog(answer);
-    QTimer::singleShot(400, [&answer] {
-      if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) AnswerNextDialog(answer);
+    bool fileAnswered = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;  // lives as long as the command runs, through its modal loops
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog && !fileAnswered) {
+        fileAnswered = true;
+        if (answer.file.isEmpty()) return dialog->reject();
+        // Typed into the name field, as a player would; selectFile() waits for the folder to load.
+        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(answer.file);
+        return static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept() from callers
+      }
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        answer.boxText = box->text();
+        answer.boxSeen = true;
+        return box->accept();
+      }
+      if (clock.elapsed() > 8000)
+        if (auto* stuck = qobject_cast<QDialog*>(modal)) stuck->reject();
     });
-    // A dialog that would not close must fail the test, not hang it.
-    QTimer::singleShot(8000, [] {
-      if (auto* stuck = qobject_cast<QDialog*>(QApplication::activeModalWidget())) stuck->reject();
-    });
+    poll.start();
     item->trigger();
     QTest::qWait(50);
     return answer;
