@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Random legal play for a while in the debug build with AddressSanitizer + UBSan, on a private
 # Xvfb: any sanitizer report or leak fails it. Prints the resident size over time.
-#   scripts/soak.sh [SECONDS]      (default 600; the test command runs 60)
+#   scripts/soak.sh [SECONDS]      (default 600; the test command runs 150)
 #   VUMLI_SOAK_SEED=N scripts/soak.sh   replays one run's random sequence
 set -euo pipefail
 cd "$(dirname "$0")/.."

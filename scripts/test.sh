@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. Everything that draws runs on a private Xvfb server
 # with Mesa's software renderer; it is started here and stopped when the tests end.
-#   scripts/test.sh           release build, then a one-minute soak in the sanitizer build
+#   scripts/test.sh           release build, then a short soak in the sanitizer build
 #   scripts/test.sh --asan    the same tests in a debug build with AddressSanitizer + UBSan
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,5 +13,5 @@ source scripts/private-x.sh "$build"
 
 if [ "$build" = build ]; then
   kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true
-  scripts/soak.sh 60
+  scripts/soak.sh 150
 fi

@@ -2,7 +2,8 @@
 // presses, orbit drags, zoom keys, full screen on and off, the about box, new games, and saves and
 // loads in a temporary folder. Meant for the sanitizer build (scripts/soak.sh), where any report
 // ends the run; it prints the resident size over time and checks that it stays flat.
-//   VUMLI_SOAK_SECONDS  length of the run (default 60)
+//   VUMLI_SOAK_SECONDS  length of the run (default 60; runs of two minutes or more also judge the
+//                       resident size)
 //   VUMLI_SOAK_SEED     the random sequence to replay (default: from the clock, printed)
 //   VUMLI_SOAK_REPORT   a file that receives the resident size samples as CSV
 //   VUMLI_SOAK_VERBOSE  1 prints every action
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,7 +60,7 @@ struct Sample {
 // What the run did, so the end can tell that it really played.
 struct Tally {
   int jumps = 0, missedSelections = 0, strayPresses = 0, orbits = 0, zooms = 0, fullScreens = 0,
-      infoBoxes = 0, newGames = 0, saves = 0, loads = 0, failedLoads = 0;
+      infoBoxes = 0, newGames = 0, saves = 0, loads = 0, failedLoads = 0, boxesAnsweredDirectly = 0;
 };
 
 class Soak : public DrivenWindow {
@@ -143,14 +145,25 @@ class Soak : public DrivenWindow {
   QString SaveName() { return saves.filePath(QString("soak-%1.vmp").arg(std::uniform_int_distribution<int>(0, 3)(rng))); }
 
   // Boxes are modal, so the press comes from a timer inside the box's own loop; nothing happens
-  // when no box shows up in time.
-  static void PressOnNextBox(QMessageBox::StandardButton which, int afterMs) {
-    QTimer::singleShot(afterMs, [which] {
-      QMessageBox* box = nullptr;
+  // when no box shows up in time. A press that misses (the box still settling) is tried again;
+  // the last resort answers the box directly and is counted.
+  void PressOnNextBox(QMessageBox::StandardButton which, int afterMs) {
+    QTimer::singleShot(afterMs, [this, which] {
+      QPointer<QMessageBox> box;
       if (!WaitFor([&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); }, 4000))
         return;
-      QTest::qWait(200);
-      if (QAbstractButton* button = box->button(which)) XClick(button->mapToGlobal(button->rect().center()));
+      for (int attempt = 0; attempt < 4 && box && box->isVisible(); ++attempt) {
+        QTest::qWait(250);
+        if (!box) return;
+        QAbstractButton* button = box->button(which);
+        if (!button) return;
+        XClick(button->mapToGlobal(button->rect().center()));
+        WaitFor([&] { return !box || !box->isVisible(); }, 1000);
+      }
+      if (box && box->isVisible()) {
+        ++tally.boxesAnsweredDirectly;
+        box->done(which);
+      }
     });
   }
 
@@ -185,14 +198,19 @@ class Soak : public DrivenWindow {
     ++tally.loads;
   }
 
-  void OneAction() {
-    enum Action { kJump, kStray, kOrbit, kZoom, kFullScreen, kInfo, kSave, kLoad, kNew };
+  enum Action { kRandom = -1, kJump, kStray, kOrbit, kZoom, kFullScreen, kInfo, kSave, kLoad, kNew, kActions };
+
+  void RandomAction() {
     static const std::vector<double> weights{40, 10, 10, 10, 3, 3, 6, 6, 2};
+    Act(std::discrete_distribution<int>(weights.begin(), weights.end())(rng));
+  }
+
+  void Act(int action) {
     static const char* const names[] = {"jump", "stray press", "orbit", "zoom", "full screen", "about box",
                                         "save", "load", "new game"};
-    const int action = std::discrete_distribution<int>(weights.begin(), weights.end())(rng);
-    if (verbose) std::printf("soak: %s\n", names[action]), std::fflush(stdout);
+    if (verbose && action >= 0) std::printf("soak: %s\n", names[action]), std::fflush(stdout);
     switch (action) {
+      case kRandom: return RandomAction();
       case kJump: return Jump();
       case kStray: return StrayPress();
       case kOrbit: return Orbit();
@@ -228,15 +246,30 @@ TEST_F(Soak, RandomLegalPlayKeepsTheGameWholeAndItsMemoryFlat) {
                 tally.jumps);
     std::fflush(stdout);
   };
-  sample();
-  NewGame();
-  double nextSample = 5;
-  while (clock.elapsed() < qint64(seconds) * 1000) {
-    OneAction();
+  const auto act = [&](int action) {
+    Act(action);
     if (HasFatalFailure()) return;
     WaitIdle();
     if (HasFatalFailure()) return;
     ASSERT_EQ(frm->FrogCount, CountFrogs(frm->Board)) << "the count and the board disagree";
+  };
+  sample();
+  NewGame();
+  // Warm-up: every kind of action once (a second save replaces a file), so buffers that are
+  // made once — the full-screen view's, the dialogs' — exist before the size is watched.
+  for (int action = 0; action < kActions; ++action) {
+    act(action);
+    if (HasFatalFailure()) return;
+  }
+  act(kSave);
+  act(kSave);
+  if (HasFatalFailure()) return;
+  sample();
+  const double warm = samples.back().seconds;
+  double nextSample = warm + 5;
+  while (clock.elapsed() < qint64(seconds) * 1000) {
+    act(kRandom);
+    if (HasFatalFailure()) return;
     if (clock.elapsed() / 1000.0 >= nextSample) {
       sample();
       nextSample += 5;
@@ -245,9 +278,10 @@ TEST_F(Soak, RandomLegalPlayKeepsTheGameWholeAndItsMemoryFlat) {
   sample();
 
   std::printf("soak: %d jumps (%d selections missed), %d stray presses, %d orbits, %d zoom keys, %d full screens, "
-              "%d about boxes, %d new games, %d saves, %d loads, %d loads of missing files\n",
+              "%d about boxes, %d new games, %d saves, %d loads, %d loads of missing files, %d boxes answered "
+              "without the pointer\n",
               tally.jumps, tally.missedSelections, tally.strayPresses, tally.orbits, tally.zooms, tally.fullScreens,
-              tally.infoBoxes, tally.newGames, tally.saves, tally.loads, tally.failedLoads);
+              tally.infoBoxes, tally.newGames, tally.saves, tally.loads, tally.failedLoads, tally.boxesAnsweredDirectly);
   if (const char* report = std::getenv("VUMLI_SOAK_REPORT"); report && *report) {
     std::ofstream csv(report);
     csv << "seconds,resident_kib\n";
@@ -255,20 +289,26 @@ TEST_F(Soak, RandomLegalPlayKeepsTheGameWholeAndItsMemoryFlat) {
   }
   EXPECT_GT(tally.jumps, 0) << "the run never managed a jump";
 
-  // Flat after the warm-up: the resident size may swing while the full-screen view or a dialog
-  // holds its buffers, so compare the lows of the middle and the last third of the run: a leak
-  // lifts the low water mark, a passing swing does not.
-  const double third = samples.back().seconds / 3;
-  const auto lowBetween = [&](double from, double to) {
+  // Flat after the first minute (allocator arenas and the driver's buffers settle during it): the
+  // resident size may swing while the full-screen view or a dialog holds its buffers, so compare
+  // the lows of the two halves of the watched part: a leak lifts the low water mark, a passing
+  // swing does not. A run too short to watch a minute is left to the sanitizers.
+  const double from = std::max(warm, 60.0), to = samples.back().seconds;
+  if (to - from < 60) {
+    std::printf("soak: too short to judge the resident size after the first minute\n");
+    return;
+  }
+  const auto lowBetween = [&](double begin, double end) {
     long low = 0;
     for (const Sample& s : samples)
-      if (s.seconds >= from && s.seconds <= to && (low == 0 || s.kib < low)) low = s.kib;
+      if (s.seconds >= begin && s.seconds <= end && (low == 0 || s.kib < low)) low = s.kib;
     return low;
   };
-  const long middle = lowBetween(third, 2 * third), last = lowBetween(2 * third, samples.back().seconds);
-  std::printf("soak: low resident size %.1f MiB in the middle third, %.1f MiB in the last\n", middle / 1024.0,
-              last / 1024.0);
-  EXPECT_LT(last - middle, 8 * 1024) << "the resident size kept climbing";
+  const double half = (from + to) / 2;
+  const long first = lowBetween(from, half), second = lowBetween(half, to);
+  std::printf("soak: after %.0f s, low resident size %.1f MiB in the first half, %.1f MiB in the second\n", from,
+              first / 1024.0, second / 1024.0);
+  EXPECT_LT(second - first, 8 * 1024) << "the resident size kept climbing";
 }
 
 }  // namespace
