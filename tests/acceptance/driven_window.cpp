@@ -23,14 +23,20 @@ void DrivenWindow::ChooseFromMenu(QAction* item) {
 }
 
 void DrivenWindow::ChooseFile(QAction* item, QFileDialog* dialog, const QString& file) {
-  QTimer::singleShot(300, [dialog, file] {
-    if (!WaitFor([dialog] { return dialog->isVisible(); }, 5000)) return;
+  // Both timers belong to this call, so neither can reach the dialog of a later command.
+  QTimer answer, guard;
+  answer.setSingleShot(true);
+  guard.setSingleShot(true);
+  QObject::connect(&answer, &QTimer::timeout, dialog, [dialog, file] {
+    if (!WaitFor([dialog] { return dialog->isVisible(); }, 20000)) return;  // slow under the sanitizers
     if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(file);
     static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept() from callers
   });
-  QTimer::singleShot(15000, dialog, [dialog] {
+  QObject::connect(&guard, &QTimer::timeout, dialog, [dialog] {
     if (dialog->isVisible()) dialog->reject();  // never hang the run
   });
+  answer.start(300);
+  guard.start(30000);
   item->trigger();
   QTest::qWait(100);
 }

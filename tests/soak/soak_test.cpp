@@ -150,7 +150,7 @@ class Soak : public DrivenWindow {
   void PressOnNextBox(QMessageBox::StandardButton which, int afterMs) {
     QTimer::singleShot(afterMs, [this, which] {
       QPointer<QMessageBox> box;
-      if (!WaitFor([&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); }, 4000))
+      if (!WaitFor([&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); }, 20000))
         return;
       for (int attempt = 0; attempt < 4 && box && box->isVisible(); ++attempt) {
         QTest::qWait(250);
@@ -272,7 +272,7 @@ TEST_F(Soak, RandomLegalPlayKeepsTheGameWholeAndItsMemoryFlat) {
     if (HasFatalFailure()) return;
     if (clock.elapsed() / 1000.0 >= nextSample) {
       sample();
-      nextSample += 5;
+      nextSample = samples.back().seconds + 5;
     }
   }
   sample();
