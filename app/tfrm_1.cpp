@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/damaged_archive.h"
@@ -95,7 +96,8 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZ
     SetUpSoundAndEffects();
     FormCreate();
   } catch (const std::exception& e) {
-    ShowErrorBox(this, QString::fromUtf8(e.what()));
+    std::fprintf(stderr, "Vumli: %s\n", e.what());  // start-up ends here; the log says why
+    ShowErrorBox(nullptr, QString::fromUtf8(e.what()));  // the window is not shown yet: centre on the screen
   }
   tim_1->start();
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the archive's libFuzzer targets with clang (address and undefined-behaviour sanitizers) in
-# .fuzz-build/ and runs each for a bounded time on seeds made by our own writer.
+# Builds every libFuzzer target (the archive's and the file readers': mesh lists, layout files,
+# wave samples, texture images) with clang (address and undefined-behaviour sanitizers) in
+# .fuzz-build/ and runs each in turn for a bounded time on seeds made by our own writers and
+# a few small game files. Exits non-zero when any target finds a problem.
 # Usage: fuzz/run.sh [SECONDS_PER_TARGET]   (default 60)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,29 +18,52 @@ fi
 mkdir -p "$out"
 archive_sources=("$root"/archive/*.cpp)
 writer_sources=("$root"/tools/archive-writer/lh5_*.cpp "$root"/tools/archive-writer/archive_writer.cpp)
-flags=(-std=c++20 -O1 -g -I"$root" -Wall -Wextra)
+layout_sources=("$root"/game/{layout_file,posix_file,in_out_error,file_calls}.cpp)
+jpeg_libs=($(pkg-config --libs libturbojpeg))
+flags=(-std=c++20 -O1 -g -I"$root" -Wall -Wextra $(pkg-config --cflags libturbojpeg))
 sanitize=(-fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 
-clang++ "${flags[@]}" -o "$out/make_seeds" "$root/fuzz/make_seeds.cpp" "${archive_sources[@]}" "${writer_sources[@]}"
-for target in fuzz_expand_stream fuzz_load_from_stream; do
-  clang++ "${flags[@]}" "${sanitize[@]}" -o "$out/$target" "$root/fuzz/$target.cpp" "${archive_sources[@]}"
+# name | seed folder | longest input | sources under test and libraries
+targets=(
+  "fuzz_expand_stream|expand|65536|${archive_sources[*]}"
+  "fuzz_load_from_stream|load|65536|${archive_sources[*]}"
+  "fuzz_mesh_list|mesh|40000|$root/engine/mesh_list_file.cpp"
+  "fuzz_layout_file|layout|512|${layout_sources[*]}"
+  "fuzz_wave_reader|wave|16384|$root/engine/sound/wave_reader.cpp"
+  "fuzz_image_reader|image|16384|$root/engine/image_readers.cpp ${jpeg_libs[*]}"
+)
+
+clang++ "${flags[@]}" -o "$out/make_seeds" "$root/fuzz/make_seeds.cpp" "${archive_sources[@]}" "${writer_sources[@]}" \
+  "$root/engine/mesh_list_file.cpp" "${jpeg_libs[@]}"
+for entry in "${targets[@]}"; do
+  IFS='|' read -r target _ _ sources <<< "$entry"
+  read -r -a sources <<< "$sources"
+  echo "-- building $target"
+  clang++ "${flags[@]}" "${sanitize[@]}" -o "$out/$target" "$root/fuzz/$target.cpp" "${sources[@]}"
 done
 
 rm -rf "$out/seeds"
-"$out/make_seeds" "$out/seeds/expand" "$out/seeds/load"
+"$out/make_seeds" "$out/seeds"
+# Small real files join the seeds (copied to the build folder only).
 corpus=$root/../shared/lh5-corpus
 [ -d "$corpus" ] || corpus=$root/../../shared/lh5-corpus
-if [ -d "$corpus" ]; then  # the small real streams join the expander's seeds (copied to the build folder only)
+if [ -d "$corpus" ]; then
   find "$corpus" -maxdepth 1 -name '*.lh5p' -size -100k -exec cp {} "$out/seeds/expand/" \;
 fi
+cp "$root"/assets/meshes/{L,GRID}.3DS "$out/seeds/mesh/"
+cp "$root"/assets/sounds/{WD,Bubble}.wav "$out/seeds/wave/"
+cp "$root"/assets/textures/{Grid,Sun,Border}.jpg "$out/seeds/image/"
+cp "$root"/assets/textures/Hill.bmp "$out/seeds/image/"
 
 status=0
-for pair in fuzz_expand_stream:expand fuzz_load_from_stream:load; do
-  target=${pair%%:*}; seeds=$out/seeds/${pair##*:}
+for entry in "${targets[@]}"; do
+  IFS='|' read -r target seeds max_len _ <<< "$entry"
   mkdir -p "$out/corpus-$target" "$out/crashes-$target"
   echo "== $target for ${seconds}s"
+  # -malloc_limit_mb: no single allocation may go beyond what the largest input can describe.
   if ! (cd "$out/crashes-$target" && "$out/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -rss_limit_mb=2048 -timeout=20 -max_len=65536 "$out/corpus-$target" "$seeds" > "$out/$target.log" 2>&1); then
+        -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=20 -max_len="$max_len" \
+        "$out/corpus-$target" "$out/seeds/$seeds" > "$out/$target.log" 2>&1); then
     status=1
     echo "$target FOUND A PROBLEM; see $out/$target.log and $out/crashes-$target"
   fi

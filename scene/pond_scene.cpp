@@ -217,7 +217,11 @@ void LoadPondMeshes(TPondScene& pond, const TGetStream& getStream) {
   std::vector<std::uint8_t> stream;
   for (auto& [entry, freeForm] : PondMeshEntries(pond)) {
     getStream(entry, stream);
-    freeForm->MeshObjects = ReadMeshList(stream);
+    try {
+      freeForm->MeshObjects = ReadMeshList(stream);
+    } catch (const EMeshListError& e) {
+      throw EMeshListError(entry + ": " + e.what());  // say which entry of the archive is bad
+    }
     freeForm->StructureChanged();
     stream.clear();
   }

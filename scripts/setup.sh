@@ -3,6 +3,7 @@
 # Safe to run again: packages already present are not fetched, and the build is incremental.
 #   scripts/setup.sh            release build in build/
 #   scripts/setup.sh --asan     debug build with AddressSanitizer + UBSan in build-asan/
+#   scripts/setup.sh --asan soak_test   only the named targets of that build
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,8 +36,11 @@ for loc in en_US hu_HU; do
   fi
 done
 
-build=build; type=RelWithDebInfo; extra=()
-if [ "${1:-}" = "--asan" ]; then build=build-asan; type=Debug; extra=(-DVUMLI_SANITIZE=ON); fi
+build=build; type=RelWithDebInfo; extra=(); targets=()
+if [ "${1:-}" = "--asan" ]; then
+  build=build-asan; type=Debug; extra=(-DVUMLI_SANITIZE=ON)
+  for t in "${@:2}"; do targets+=(--target "$t"); done
+fi
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${extra[@]}" > /dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 echo "setup: built into $build/"

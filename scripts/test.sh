@@ -1,32 +1,17 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. Everything that draws runs on a private Xvfb server
 # with Mesa's software renderer; it is started here and stopped when the tests end.
-#   scripts/test.sh           release build
+#   scripts/test.sh           release build, then a short soak in the sanitizer build
 #   scripts/test.sh --asan    the same tests in a debug build with AddressSanitizer + UBSan
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh "$@"
 build=build; [ "${1:-}" = "--asan" ] && build=build-asan
 
-runtime=$(mktemp -d); chmod 700 "$runtime"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$runtime/display")"
-export XDG_RUNTIME_DIR="$runtime"
-export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
-if [ "$build" = build-asan ]; then
-  export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-  # Mesa unloads its driver at exit, leaving its allocations without a name to suppress them
-  # by; keeping it loaded lets the leak check see them as the driver's own.
-  dri=$(ls /usr/lib/*/dri/swrast_dri.so 2>/dev/null | head -n1)
-  if [ -n "$dri" ]; then
-    export LD_PRELOAD="$dri" ASAN_OPTIONS="verify_asan_link_order=0"
-  fi
-fi
-echo "test: Xvfb on $DISPLAY"
+source scripts/private-x.sh "$build"
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
 
-cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+if [ "$build" = build ]; then
+  kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true
+  scripts/soak.sh 150
+fi

@@ -2,9 +2,6 @@
 // 43 jumps that leave one frog on the centre pad, then save the position and load it back.
 #include <QFile>
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -14,50 +11,15 @@
 #include "engine/text_objects.h"
 #include "game/layouts.h"
 #include "scene/pond_scene.h"
+#include "tests/acceptance/driven_window.h"
 #include "tests/acceptance/x_input.h"
-#include "tests/play/play_fixture.h"
 #include "tools/solver/pond_solver.h"
 
 using namespace vumli_test;
 
 namespace {
 
-class WholeGame : public PlayWindow {
- protected:
-  QPoint Global(QPoint inView) const { return frm->vwr_1->mapToGlobal(inView); }
-
-  void ChooseFromMenu(QAction* item) {
-    XClick(frm->menuBar()->mapToGlobal(frm->menuBar()->actionGeometry(frm->Mn1->menuAction()).center()));
-    ASSERT_TRUE(WaitFor([&] { return frm->Mn1->isVisible(); }, 3000)) << "the menu did not open";
-    QTest::qWait(300);  // let the drop-down settle where it is drawn before aiming at an item
-    XClick(frm->Mn1->mapToGlobal(frm->Mn1->actionGeometry(item).center()));
-  }
-
-  // Runs a file command and gives its dialog the file name through the dialog's name field: real
-  // X keys raced the name field's completer, and clicks on lower menu items were not reliable
-  // enough here to carry a 43-jump run.
-  void ChooseFile(QAction* item, QFileDialog* dialog, const QString& file) {
-    QTimer::singleShot(300, [dialog, file] {
-      if (!WaitFor([dialog] { return dialog->isVisible(); }, 5000)) return;
-      if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(file);
-      static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides accept() from callers
-    });
-    QTimer::singleShot(15000, dialog, [dialog] {
-      if (dialog->isVisible()) dialog->reject();  // never hang the run
-    });
-    item->trigger();  // the menu itself is driven by the pointer for New game above
-    QTest::qWait(100);
-  }
-
-  // Presses a frog with the real pointer until it is selected (a frog rocks a little).
-  bool SelectFrog(int row, int col) {
-    for (float up : {15.0f, 8.0f, 22.0f}) {
-      XClick(Global(ViewPointOf(Frog(row, col), up)));
-      if (frm->Pond->ffm_Selector->Visible && frm->SelectedFrog == &Frog(row, col)) return true;
-    }
-    return false;
-  }
-};
+class WholeGame : public DrivenWindow {};
 
 }  // namespace
 

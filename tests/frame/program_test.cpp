@@ -30,22 +30,48 @@ TEST(Program, WithoutItsVersionRecordShowsVersionZero) {
   EXPECT_EQ(RunningProgram::WindowName(window).toStdString(), "Vumli 3D - V 0.0");
 }
 
-class MissingArchive : public ::testing::TestWithParam<ProgramCopy::Data> {};
+// What a damaged Data/Vumli.mst must lead to: the game's own damaged-archive stop, or, for an archive
+// that opens but holds a bad mesh, the standard error box naming it. Either way the program ends and
+// no game window is left.
+struct DamagedDataCase {
+  const char* name;
+  ProgramCopy::Data data;
+  const char* said;  // expected on standard error
+  bool damagedArchiveStop;
+};
 
-TEST_P(MissingArchive, ShowsTheDamagedArchiveMessageAndEnds) {
-  ProgramCopy copy(GetParam());
+class DamagedData : public ::testing::TestWithParam<DamagedDataCase> {};
+
+TEST_P(DamagedData, ShowsTheRightMessageAndEnds) {
+  const DamagedDataCase& c = GetParam();
+  ProgramCopy copy(c.data);
   RunningProgram game(copy.Program(), ElsewhereWithData());
   const qulonglong box = game.WaitForWindow();
-  ASSERT_NE(box, 0u) << "no message box appeared";
+  ASSERT_NE(box, 0u) << "no message box appeared; the program said: " << game.StandardError().toStdString();
   EXPECT_EQ(RunningProgram::WindowName(box).toStdString(), "Vumli");
   RunningProgram::Keys(box, {"Return"});
   ASSERT_TRUE(game.WaitForExit()) << "the program stayed after the message";
-  EXPECT_NE(game.ExitCode(), 0);
+  EXPECT_EQ(game.ExitStatus(), QProcess::NormalExit) << "the program crashed";
+  EXPECT_EQ(game.ExitCode(), 1);
   const std::string said = game.StandardError().toStdString();
-  EXPECT_NE(said.find("Sérült adatfile !"), std::string::npos) << said;
-  EXPECT_NE(said.find("kérem telepítse újra a programot."), std::string::npos);
+  EXPECT_NE(said.find(c.said), std::string::npos) << said;
+  const bool stop = said.find("Sérült adatfile !") != std::string::npos;
+  EXPECT_EQ(stop, c.damagedArchiveStop) << said;
+  if (c.damagedArchiveStop) {
+    EXPECT_NE(said.find("kérem telepítse újra a programot."), std::string::npos);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(DataFolder, MissingArchive,
-                         ::testing::Values(ProgramCopy::Data::None, ProgramCopy::Data::EmptyFolder,
-                                           ProgramCopy::Data::TwoBytes, ProgramCopy::Data::WrongSignature));
+INSTANTIATE_TEST_SUITE_P(
+    DataFolder, DamagedData,
+    ::testing::Values(
+        DamagedDataCase{"NoDataFolder", ProgramCopy::Data::None, "Sérült adatfile !", true},
+        DamagedDataCase{"NoArchive", ProgramCopy::Data::EmptyFolder, "Sérült adatfile !", true},
+        DamagedDataCase{"EmptyArchive", ProgramCopy::Data::EmptyFile, "Sérült adatfile !", true},
+        DamagedDataCase{"OnlyTheFlags", ProgramCopy::Data::TwoBytes, "Sérült adatfile !", true},
+        DamagedDataCase{"WrongSignature", ProgramCopy::Data::WrongSignature, "Sérült adatfile !", true},
+        DamagedDataCase{"BadCodeTables", ProgramCopy::Data::BadCodeTables, "Sérült adatfile !", true},
+        DamagedDataCase{"MissingMeshEntry", ProgramCopy::Data::MissingMeshEntry, "Vumli: GRID.3DS: mesh list: no data",
+                        false},
+        DamagedDataCase{"DamagedMeshEntry", ProgramCopy::Data::DamagedMeshEntry, "Vumli: FROG.3DS: mesh list:", false}),
+    [](const auto& info) { return std::string(info.param.name); });

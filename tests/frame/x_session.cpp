@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QThread>
 
+#include "archive/streams.h"
+#include "archive/zarn_stream_col.h"
+#include "tools/archive-writer/archive_writer.h"
+
 namespace vumli_test {
 
 QString Xdotool(const QStringList& args) {
@@ -24,11 +28,46 @@ ProgramCopy::ProgramCopy(Data data, bool stripVersionRecord) {
   if (data == Data::None) return;
   QDir(dir_.path()).mkdir("Data");
   const QString archive = dir_.filePath("Data/Vumli.mst");
-  if (data == Data::Archive) QFile::copy(QFileInfo(VUMLI_PROGRAM).absolutePath() + "/Data/Vumli.mst", archive);
-  if (data == Data::WrongSignature || data == Data::TwoBytes) {
-    QFile f(archive);
-    f.open(QIODevice::WriteOnly);
-    f.write(data == Data::TwoBytes ? QByteArray("  ") : QByteArray("  \x01\x02\x03\x04\x05\x06\x07\x09\0\0\0\0", 14));
+  if (data == Data::EmptyFolder) return;
+  QFile f(archive);
+  f.open(QIODevice::WriteOnly);
+  f.write(ArchiveBytes(data));
+}
+
+QByteArray ProgramCopy::ArchiveBytes(Data data) {
+  const QString good = QFileInfo(VUMLI_PROGRAM).absolutePath() + "/Data/Vumli.mst";
+  QFile file(good);
+  file.open(QIODevice::ReadOnly);
+  QByteArray bytes = file.readAll();
+  switch (data) {
+    case Data::EmptyFile:
+      return {};
+    case Data::TwoBytes:
+      return "  ";
+    case Data::WrongSignature:
+      return QByteArray("  \x01\x02\x03\x04\x05\x06\x07\x09\0\0\0\0", 14);
+    case Data::BadCodeTables:
+      // Flags (2), expanded size (4), then block size and the 5-bit count: all ones gives 31 > 19.
+      bytes.replace(6, 4, QByteArray(4, '\xff'));
+      return bytes;
+    case Data::MissingMeshEntry:
+    case Data::DamagedMeshEntry: {
+      TZarnStreams archive;
+      archive.LoadFromFile(good.toStdString());
+      std::vector<Entry> entries;
+      for (const std::string& name : archive.Names()) {
+        if (data == Data::MissingMeshEntry && name == "GRID.3DS") continue;
+        TMemoryStream stream;
+        archive.GetStream(name, stream);
+        Entry entry{name, {stream.span().begin(), stream.span().end()}};
+        if (data == Data::DamagedMeshEntry && name == "FROG.3DS") entry.data.resize(entry.data.size() / 2);
+        entries.push_back(std::move(entry));
+      }
+      const std::vector<std::uint8_t> written = WriteArchive(entries, /*compress=*/true, "");
+      return QByteArray(reinterpret_cast<const char*>(written.data()), qsizetype(written.size()));
+    }
+    default:
+      return bytes;
   }
 }
 

@@ -11,10 +11,22 @@ namespace vumli_test {
 // A copy of the game in a folder of its own, so its folders are derived from there.
 class ProgramCopy {
  public:
-  enum class Data { Archive, EmptyFolder, None, WrongSignature, TwoBytes };
+  enum class Data {
+    Archive,
+    EmptyFolder,
+    None,
+    EmptyFile,
+    WrongSignature,
+    TwoBytes,
+    BadCodeTables,     // the compressed payload's first code-length count is above its alphabet
+    MissingMeshEntry,  // a good archive without GRID.3DS
+    DamagedMeshEntry,  // FROG.3DS cut to half its length
+  };
   explicit ProgramCopy(Data data, bool stripVersionRecord = false);
   QString Program() const { return dir_.filePath("vumli"); }
   QString Folder() const { return dir_.path(); }
+  // What Data/Vumli.mst holds for `data`, made from the program's own good archive.
+  static QByteArray ArchiveBytes(Data data);
 
  private:
   QTemporaryDir dir_;
@@ -33,6 +45,7 @@ class RunningProgram {
   static void Keys(qulonglong window, const QStringList& keys);
   bool WaitForExit(int ms = 15000);
   int ExitCode() const { return process_.exitCode(); }
+  QProcess::ExitStatus ExitStatus() const { return process_.exitStatus(); }
   QString StandardError();
 
  private:

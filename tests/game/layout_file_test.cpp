@@ -190,6 +190,9 @@ TEST_F(LayoutFile, NoFileHandleLeftIsTooManyOpenFiles) {
   SaveLayout(file, DefaultLayout);
   auto withoutHandles = [](const std::function<void()>& step) {
     return ExitCodeInChild([&step] {
+      // Made once before the limit: the undefined-behaviour sanitizer's type check then finds the
+      // error type in its cache, as its first look needs a free descriptor.
+      [[maybe_unused]] const EInOutError known(ioTooManyOpenFiles);
       const rlimit none{0, 0};
       ::setrlimit(RLIMIT_NOFILE, &none);
       step();
