@@ -1,7 +1,9 @@
 // Vumli 3D: peg solitaire played by frogs on lily pads in a night-time pond.
+#include "app/startup_report.h"
 #include "app/tfrm_1.h"
 #include "app/vumli_application.h"
 #include "assets/vumli_assets.h"
+#include "engine/scene_viewer.h"
 
 int main(int argc, char** argv) {
   PrepareApplication();
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
   InitVumliAssets();
   Tfrm_1 frm_1;
   if (!frm_1.StartedUp()) return 1;
+  ReportStartUpWhenAsked(*frm_1.vwr_1, [&frm_1] { frm_1.NewGame(); });  // for the performance report
   frm_1.show();
   return application.exec();
 }

@@ -63,6 +63,26 @@ void AppendSkyBands(const TGLSkyDome& dome, std::vector<V>& out) {
   }
 }
 
+// The next smaller mipmap level: each texel the mean of the 2 × 2 texels it covers (the last
+// row or column taken twice where a side is odd).
+TGLImage HalfSize(const TGLImage& above) {
+  TGLImage half;
+  half.Width = std::max(1, above.Width / 2);
+  half.Height = std::max(1, above.Height / 2);
+  half.Rgba.resize(static_cast<std::size_t>(half.Width) * half.Height * 4);
+  const auto at = [&](int x, int y, int c) {
+    return above.Rgba[(static_cast<std::size_t>(std::min(y, above.Height - 1)) * above.Width +
+                       std::min(x, above.Width - 1)) * 4 + c];
+  };
+  std::uint8_t* out = half.Rgba.data();
+  for (int y = 0; y < half.Height; ++y)
+    for (int x = 0; x < half.Width; ++x)
+      for (int c = 0; c < 4; ++c)
+        *out++ = static_cast<std::uint8_t>(
+            (at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c) + 2) / 4);
+  return half;
+}
+
 }  // namespace
 
 TGLRenderer::TGLRenderer() = default;
@@ -246,11 +266,22 @@ const TGLRenderer::GpuTexture& TGLRenderer::TextureFor(const std::shared_ptr<con
   glBindTexture(GL_TEXTURE_2D, t.id);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width, image->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->Rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels are made here: the software driver's own mipmap generation compiles and
+  // runs a drawing pipeline for it, a good part of the game's start-up.
+  TGLImage level;
+  int mipLevel = 1;
+  const bool empty = image->Width <= 0 || image->Height <= 0;
+  for (const TGLImage* above = image.get(); !empty && (above->Width > 1 || above->Height > 1); above = &level) {
+    level = HalfSize(*above);
+    glTexImage2D(GL_TEXTURE_2D, mipLevel++, GL_RGBA8, level.Width, level.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.Rgba.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // Bilinear within the nearest mipmap level: blending two levels costs the software rasteriser
+  // about a tenth of a game frame (most of it on the water), for no difference one can see here.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   return textures_[image.get()] = t;
 }
 

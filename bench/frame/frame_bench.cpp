@@ -12,12 +12,12 @@
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <sys/resource.h>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "bench/frame/process_cpu.h"
 #include "engine/mesh_list_file.h"
 #include "engine/opengl_setup.h"
 #include "engine/random.h"
@@ -71,13 +71,6 @@ void ShowFullBoard(TPondScene& pond) {
     }
 }
 
-// CPU seconds of the whole process (the rasteriser's threads included).
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
 struct Cost {
   double wallMs = 0, cpuMs = 0;
 };
@@ -85,7 +78,7 @@ struct Cost {
 // Wall time per frame, and CPU time per frame (steadier on a machine shared with other work).
 Cost PerFrame(TGLSceneViewer& viewer, int frames) {
   QElapsedTimer t;
-  const double cpu0 = CpuSeconds();
+  const double cpu0 = ProcessCpuSeconds();
   t.start();
   for (int i = 0; i < frames; ++i) {
     viewer.repaint();
@@ -94,7 +87,7 @@ Cost PerFrame(TGLSceneViewer& viewer, int frames) {
   viewer.makeCurrent();
   viewer.context()->functions()->glFinish();
   viewer.doneCurrent();
-  return {t.nsecsElapsed() * 1e-6 / frames, (CpuSeconds() - cpu0) * 1e3 / frames};
+  return {t.nsecsElapsed() * 1e-6 / frames, (ProcessCpuSeconds() - cpu0) * 1e3 / frames};
 }
 
 }  // namespace

@@ -17,6 +17,16 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
+// Slices and stacks of each part. A frog on the board is about 40 pixels wide and 44 of them are
+// drawn every frame by a software rasteriser that pays for every small triangle: 460 triangles
+// keep the round body, the golden eyes and the bent legs without wasting any. Slices stay even,
+// so each part's outline is its own mirror image and the two sides of the frog match.
+constexpr int kBodySlices = 10, kBodyStacks = 6;
+constexpr int kHeadSlices = 8, kHeadStacks = 5;
+constexpr int kEyeSlices = 6, kEyeStacks = 4;
+constexpr int kLimbSlices = 4, kLimbStacks = 3;
+constexpr int kPawSlices = 6, kPawStacks = 3;
+
 // A frog's pose: the big parts as ellipsoids and each limb as a chain of joints (right side, +X;
 // the left side is its mirror image).
 struct TBlob {
@@ -82,7 +92,8 @@ void AddLimbChain(TMeshBuilder& b, const TLimb& limb, bool left, const TMeshBuil
     }
     // Extend each segment a little past its joints so neighbouring segments overlap.
     const glm::vec3 dir = glm::normalize(c - a) * limb.Widths[i] * 0.6f;
-    AddLimb(b, a - dir, c + dir, limb.Widths[i], limb.Widths[i] * limb.Flatten, glm::vec3(0, 1, 0), 6, 4, uv);
+    AddLimb(b, a - dir, c + dir, limb.Widths[i], limb.Widths[i] * limb.Flatten, glm::vec3(0, 1, 0), kLimbSlices,
+            kLimbStacks, uv);
   }
 }
 
@@ -92,19 +103,20 @@ engine::TMeshObjectList BuildFrog(const TFrogPose& pose, const char* name, float
   mesh.Name = name;
   TMeshBuilder b(mesh);
   const auto skin = SkinUv(front, back);
-  AddEllipsoid(b, pose.Body.Centre, pose.Body.Radii, Pitch(pose.Body.PitchDegrees), 12, 8, skin);
-  AddEllipsoid(b, pose.Head.Centre, pose.Head.Radii, Pitch(pose.Head.PitchDegrees), 10, 7, skin);
+  AddEllipsoid(b, pose.Body.Centre, pose.Body.Radii, Pitch(pose.Body.PitchDegrees), kBodySlices, kBodyStacks, skin);
+  AddEllipsoid(b, pose.Head.Centre, pose.Head.Radii, Pitch(pose.Head.PitchDegrees), kHeadSlices, kHeadStacks, skin);
   for (bool left : {false, true}) {
     const float side = left ? -1.0f : 1.0f;
     const glm::vec3 eye = left ? Mirror(pose.Eye) : pose.Eye;
     const glm::vec3 look = glm::normalize(glm::vec3(0.6f * side, 0.35f, -0.72f));
-    AddEllipsoid(b, eye, glm::vec3(pose.EyeRadius), FacingRotation(look, glm::vec3(0, 1, 0)), 8, 6, EyeUv(look));
+    AddEllipsoid(b, eye, glm::vec3(pose.EyeRadius), FacingRotation(look, glm::vec3(0, 1, 0)), kEyeSlices, kEyeStacks,
+                 EyeUv(look));
     AddLimbChain(b, pose.Arm, left, skin);
     AddLimbChain(b, pose.Leg, left, skin);
     const glm::vec3 hand = left ? Mirror(pose.Hand) : pose.Hand;
     const glm::vec3 foot = left ? Mirror(pose.Foot) : pose.Foot;
-    AddEllipsoid(b, hand, pose.HandRadii, Yaw(-20.0f * side), 6, 4, skin);
-    AddEllipsoid(b, foot, pose.FootRadii, Yaw(pose.FootYawDegrees * side), 6, 4, skin);
+    AddEllipsoid(b, hand, pose.HandRadii, Yaw(-20.0f * side), kPawSlices, kPawStacks, skin);
+    AddEllipsoid(b, foot, pose.FootRadii, Yaw(pose.FootYawDegrees * side), kPawSlices, kPawStacks, skin);
   }
   return list;
 }

@@ -14,8 +14,10 @@ namespace {
 constexpr float kRadius = 50.0f;
 constexpr float kNotchHalfAngle = 0.2f;  // radians either side of the notch's middle
 constexpr float kNotchMiddle = 0.8f;     // towards +X and the viewer (-Z)
-constexpr int kSegments = 36;
-constexpr int kRings = 4;
+// Enough for a smooth outline at the pad's size on the board (about 60 pixels across) with few
+// triangles: 45 pads are drawn every frame.
+constexpr int kSegments = 24;
+constexpr int kRings = 2;
 constexpr float kTop = 6.0f, kRim = 3.0f;
 
 float Height(float r) { return kTop + 1.2f * std::pow(r / kRadius, 4.0f); }

@@ -1,0 +1,70 @@
+#include "app/startup_report.h"
+
+#include <QCoreApplication>
+#include <QOpenGLWidget>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Milliseconds since the kernel started this process (field 22 of /proc/self/stat, in clock
+// ticks since boot, against the boot-time clock); -1 when it cannot be read.
+double MillisecondsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return -1;
+  const auto close = line.rfind(')');  // the command name may hold spaces
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(line.substr(close + 2));
+  std::string field;
+  for (int i = 3; i <= 22 && fields >> field; ++i) {}
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  const double startMs = std::strtod(field.c_str(), nullptr) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  return now.tv_sec * 1000.0 + now.tv_nsec / 1e6 - startMs;
+}
+
+// VmHWM from /proc/self/status, in kB; -1 when absent.
+long PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
+}  // namespace
+
+void ReportStartUpWhenAsked(QOpenGLWidget& viewer, std::function<void()> whileRunning) {
+  const char* asked = std::getenv("VUMLI_EXIT_AFTER_FIRST_FRAME");
+  if (!asked || std::string(asked) != "1") return;
+  const char* seconds = std::getenv("VUMLI_RUN_SECONDS");
+  const int runMs = seconds ? static_cast<int>(std::atof(seconds) * 1000.0) : 0;
+  auto reported = std::make_shared<bool>(false);
+  QObject::connect(&viewer, &QOpenGLWidget::frameSwapped, &viewer, [reported, runMs, whileRunning] {
+    if (*reported) return;
+    *reported = true;
+    const auto epochUs = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::system_clock::now().time_since_epoch()).count();
+    std::printf("first_frame_epoch_us=%lld\nfirst_frame_since_start_ms=%.1f\nfirst_frame_vmhwm_kb=%ld\n",
+                static_cast<long long>(epochUs), MillisecondsSinceProcessStart(), PeakResidentKb());
+    std::fflush(stdout);
+    if (runMs <= 0) {
+      QCoreApplication::quit();
+      return;
+    }
+    if (whileRunning) whileRunning();
+    QTimer::singleShot(runMs, qApp, [] {
+      std::printf("after_run_vmhwm_kb=%ld\n", PeakResidentKb());
+      std::fflush(stdout);
+      QCoreApplication::quit();
+    });
+  });
+}

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Performance report: the game against a baseline, each pair measured side by side in one run,
+# the two sides alternating, medians over several repetitions.
+#   1. start-up: exec to the first frame on screen, the game against an empty Qt OpenGL window of
+#      the same size and surface format (both report through VUMLI_EXIT_AFTER_FIRST_FRAME);
+#   2. peak resident memory (VmHWM) at that first frame, and after a few seconds of a game;
+#   3. frame cost: the real window playing (a frog in flight, splash droplets alive) against an
+#      empty frame in the same window, CPU and wall milliseconds per frame; both again paced at
+#      the display's refresh (frames per second, cores used); also the whole pond with a full
+#      board drawn alone (vumli_frame_bench);
+#   4. the lh5 expander (mst expand) against lhasa on the same 8 MB stream.
+# It starts its own Xvfb and stops it when done.
+#
+# Usage: bench/report/perf_report.sh [BUILD_DIR]   (default: build/ in the source tree)
+#   REPEATS=N (default 7) start-up and expander pairs; FRAME_REPEATS=N (default 3) frame runs.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build}
+repeats=${REPEATS:-7}
+frame_repeats=${FRAME_REPEATS:-3}
+bin=$build/bin
+
+cmake --build "$build" --target vumli vumli_empty_gl_window vumli_frame_bench vumli_game_frame_bench \
+  archive_expand_bench mst > /dev/null
+command -v lhasa > /dev/null || { echo "perf_report: lhasa is not installed (apt-get install lhasa)" >&2; exit 1; }
+
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$runtime/display")" XDG_RUNTIME_DIR="$runtime"
+export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
+
+# Copies of both programs in folders of their own, the game with its archive beside it, as a
+# player's installation has it; both start with the working folder elsewhere.
+mkdir -p "$runtime/game/Data" "$runtime/empty" "$runtime/work"
+cp "$bin/vumli" "$runtime/game/"
+cp "$bin/Data/Vumli.mst" "$runtime/game/Data/"
+cp "$bin/vumli_empty_gl_window" "$runtime/empty/"
+game=$runtime/game/vumli
+empty=$runtime/empty/vumli_empty_gl_window
+
+median() { sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+value() { sed -n "s/^$1=//p" "$2"; }  # key file
+
+# One start of a program: prints "start-up ms, peak kB at the first frame[, peak kB after the run]".
+# The clock starts at the exec itself; the program reads the same clock at its first frame.
+start_once() {  # program [run seconds]
+  local out=$runtime/out
+  (cd "$runtime/work" && VUMLI_EXIT_AFTER_FIRST_FRAME=1 VUMLI_RUN_SECONDS=${2:-0} timeout 120 \
+    bash -c 'echo "exec_epoch_us=${EPOCHREALTIME/[.,]/}"; exec "$0"' "$1" > "$out" 2> /dev/null) ||
+    { echo "perf_report: $1 did not report its first frame" >&2; exit 1; }
+  local t0 t1
+  t0=$(value exec_epoch_us "$out")
+  t1=$(value first_frame_epoch_us "$out")
+  echo "$(( (t1 - t0) / 1000 )).$(( (t1 - t0) % 1000 / 100 )) $(value first_frame_vmhwm_kb "$out") $(value after_run_vmhwm_kb "$out")"
+}
+
+echo "perf_report: start-up and memory, $repeats pairs" >&2
+for i in $(seq "$repeats"); do
+  if (( i % 2 )); then order="game empty"; else order="empty game"; fi
+  for side in $order; do
+    prog=$game; [ "$side" = empty ] && prog=$empty
+    start_once "$prog" >> "$runtime/start.$side"
+  done
+done
+run_seconds=3
+mem_repeats=$(( (repeats + 1) / 2 ))
+echo "perf_report: memory after ${run_seconds} s of a game, $mem_repeats pairs" >&2
+for i in $(seq "$mem_repeats"); do
+  if (( i % 2 )); then order="game empty"; else order="empty game"; fi
+  for side in $order; do
+    prog=$game; [ "$side" = empty ] && prog=$empty
+    start_once "$prog" "$run_seconds" >> "$runtime/run.$side"
+  done
+done
+
+echo "perf_report: frames, $frame_repeats runs of each benchmark" >&2
+for i in $(seq "$frame_repeats"); do
+  (cd "$bin" && ./vumli_game_frame_bench --frames 200 --paced-seconds 5) > "$runtime/game_frames.$i"
+  "$bin/vumli_frame_bench" --frames 200 --meshes "$root/assets/meshes" > "$runtime/pond_frames.$i"
+done
+frames_column() {  # line-label column(1: wall ms, 2: cpu ms) files...
+  local label=$1 column=$2
+  shift 2
+  awk -v l="$label" -v c="$column" '$1 " " $2 == l { print $(c + 2) }' "$@" | median
+}
+game_cpu=$(frames_column "game frame:" 2 "$runtime"/game_frames.*)
+game_wall=$(frames_column "game frame:" 1 "$runtime"/game_frames.*)
+empty_cpu=$(frames_column "empty frame:" 2 "$runtime"/game_frames.*)
+empty_wall=$(frames_column "empty frame:" 1 "$runtime"/game_frames.*)
+pond_cpu=$(frames_column "pond frame:" 2 "$runtime"/pond_frames.*)
+pond_empty_cpu=$(frames_column "empty frame:" 2 "$runtime"/pond_frames.*)
+frames_ratio() { awk -v c="$1" '$1 == "ratio:" { print $(c + 1) }' "${@:2}" | median; }  # column files...
+game_ratio=$(frames_ratio 2 "$runtime"/game_frames.*)
+game_wall_ratio=$(frames_ratio 1 "$runtime"/game_frames.*)
+pond_ratio=$(frames_ratio 2 "$runtime"/pond_frames.*)
+paced() {  # side field(1: frames/s, 2: cores, 3: % late)
+  awk -v side="$1" -v f="$2" '$1 == "paced" && $2 == side ":" { v[1] = $3; v[2] = $5; v[3] = $7; sub(/%/, "", v[3]); print v[f] }' \
+    "$runtime"/game_frames.* | median
+}
+paced_fps=$(paced game 1);   paced_empty_fps=$(paced empty 1)
+paced_cores=$(paced game 2); paced_empty_cores=$(paced empty 2)
+paced_late=$(paced game 3);  paced_empty_late=$(paced empty 3)
+paced_rate=$(sed -n 's/^paced at the display (\([0-9.]*\) Hz, a step every \([0-9]*\) ms.*/\1 Hz, a step every \2 ms/p' "$runtime"/game_frames.1)
+in_flight=$(sed -n 's/^game frames with a frog in flight and splash droplets alive: //p' "$runtime"/game_frames.1)
+
+echo "perf_report: expander against lhasa, $repeats pairs" >&2
+"$bin/archive_expand_bench" --write-corpus "$runtime" > /dev/null
+corpus_bytes=$(stat -c %s "$runtime/corpus.bin")
+lhasa pq "$runtime/corpus.lzh" | cmp -s - "$runtime/corpus.bin" || { echo "perf_report: lhasa disagrees with our stream" >&2; exit 1; }
+"$bin/mst" expand "$runtime/corpus.lh5p" "$runtime/expanded.bin"
+cmp -s "$runtime/expanded.bin" "$runtime/corpus.bin" || { echo "perf_report: mst expand gives other bytes" >&2; exit 1; }
+rm -f "$runtime/expanded.bin"
+cpu_ms() {  # CPU time (user + system) of three runs of the command, in milliseconds
+  local t
+  t=$( { TIMEFORMAT='%3U %3S'; time (for _ in 1 2 3; do "$@" > /dev/null; done); } 2>&1 | tail -n1)
+  awk -v t="$t" 'BEGIN { split(t, a, " "); printf "%.0f\n", (a[1] + a[2]) * 1000 }'
+}
+for i in $(seq "$repeats"); do
+  if (( i % 2 )); then
+    cpu_ms "$bin/mst" expand "$runtime/corpus.lh5p" /dev/null >> "$runtime/expand.ours"
+    cpu_ms lhasa pq "$runtime/corpus.lzh" >> "$runtime/expand.lhasa"
+  else
+    cpu_ms lhasa pq "$runtime/corpus.lzh" >> "$runtime/expand.lhasa"
+    cpu_ms "$bin/mst" expand "$runtime/corpus.lh5p" /dev/null >> "$runtime/expand.ours"
+  fi
+done
+ours_ms=$(median < "$runtime/expand.ours")
+lhasa_ms=$(median < "$runtime/expand.lhasa")
+
+column_of() { awk -v c="$1" '{ print $c }' "$2" | median; }  # column file
+# The median of the ratios of each pair, both sides of a pair having run one after the other.
+ratio_of() { awk -v c="$1" 'NR == FNR { a[FNR] = $c; next } { print a[FNR] / $c }' "$2" "$3" | median; }  # column ours baseline
+start_game=$(column_of 1 "$runtime/start.game");  start_empty=$(column_of 1 "$runtime/start.empty")
+mem_game=$(column_of 2 "$runtime/start.game");    mem_empty=$(column_of 2 "$runtime/start.empty")
+run_game=$(column_of 3 "$runtime/run.game");      run_empty=$(column_of 3 "$runtime/run.empty")
+start_ratio=$(ratio_of 1 "$runtime/start.game" "$runtime/start.empty")
+mem_ratio=$(ratio_of 2 "$runtime/start.game" "$runtime/start.empty")
+run_ratio=$(ratio_of 3 "$runtime/run.game" "$runtime/run.empty")
+expand_ratio=$(ratio_of 1 "$runtime/expand.lhasa" "$runtime/expand.ours")
+
+echo
+echo "Vumli 3D performance report — $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load:$(uptime | sed 's/.*load average://')"
+echo "Mesa: LIBGL_ALWAYS_SOFTWARE=1 on Xvfb $DISPLAY; medians of $repeats pairs (start-up, memory: $mem_repeats after the run), $frame_repeats frame runs"
+awk -v sg="$start_game" -v se="$start_empty" -v mg="$mem_game" -v me="$mem_empty" -v rg="$run_game" -v re="$run_empty" \
+    -v gc="$game_cpu" -v ec="$empty_cpu" -v gw="$game_wall" -v ew="$empty_wall" -v pc="$pond_cpu" -v pe="$pond_empty_cpu" \
+    -v fps="$paced_fps" -v cores="$paced_cores" -v late="$paced_late" \
+    -v efps="$paced_empty_fps" -v ecores="$paced_empty_cores" -v elate="$paced_empty_late" \
+    -v ob="$corpus_bytes" -v om="$ours_ms" -v lm="$lhasa_ms" -v rs="$run_seconds" \
+    -v r_start="$start_ratio" -v r_mem="$mem_ratio" -v r_run="$run_ratio" -v r_game="$game_ratio" \
+    -v r_wall="$game_wall_ratio" -v r_pond="$pond_ratio" -v r_expand="$expand_ratio" 'BEGIN {
+  printf "%-46s %14s %14s %8s  %s\n", "measure", "ours", "baseline", "ratio", "goal"
+  row = "%-46s %11.1f %-2s %11.1f %-2s %7.2fx  %s\n"
+  paced = "%-46s %11.2f %-2s %11.2f %-2s %8s  %s\n"
+  printf row, "start-up, exec to first frame", sg, "ms", se, "ms", r_start, "< 1.5x the empty window"
+  printf row, "peak memory at the first frame (VmHWM)", mg / 1024, "MB", me / 1024, "MB", r_mem, "< 1.5x the empty window"
+  printf row, "peak memory after " rs " s of a game", rg / 1024, "MB", re / 1024, "MB", r_run, "< 1.5x the empty window"
+  printf row, "game frame, jump + splash: CPU per frame", gc, "ms", ec, "ms", r_game, "< 3x the empty frame"
+  printf row, "game frame, jump + splash: wall per frame", gw, "ms", ew, "ms", r_wall, "(for reference)"
+  printf row, "whole pond, full board (frame bench): CPU", pc, "ms", pe, "ms", r_pond, "(for reference)"
+  printf paced, "paced at the display refresh: frames/s", fps, "", efps, "", "-", "steady 60"
+  printf paced, "paced at the display refresh: cores used", cores, "", ecores, "", "-", "< 1 core"
+  printf paced, "paced at the display refresh: % frames late", late, "", elate, "", "-", "(later than 1.5 periods)"
+  printf row, "lh5 expander (mst expand vs lhasa pq)", 3 * ob / om / 1e3, "MB/s", 3 * ob / lm / 1e3, "MB/s", r_expand, ">= 1.5x lhasa"
+}'
+echo "Game frames: a frog in flight with splash droplets alive in $in_flight; paced: $paced_rate."
+echo "Baselines: an empty Qt OpenGL window (start-up, memory); an empty frame in the same window (frames); lhasa."
+echo "Each ratio is the median of the ratios of its pairs (or of its runs), so it may differ a little from ours / baseline."
