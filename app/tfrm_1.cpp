@@ -89,7 +89,6 @@ Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZ
   ConnectViewAndWater();
 
   BuildMenu();
-  BuildDialogs();
   pnl_Info = BuildInfoPanel(this, [this] { bbt_CloseClick(); });
 
   try {
@@ -144,20 +143,25 @@ void Tfrm_1::BuildMenu() {
   connect(Info1, &QAction::triggered, this, [this] { MenuClick(Info1); });
 }
 
-void Tfrm_1::BuildDialogs() {
-  const QString filter = "Vumli mentett pálya (*.vmp)";
-  OD1 = new QFileDialog(this);
-  OD1->setAcceptMode(QFileDialog::AcceptOpen);
-  OD1->setFileMode(QFileDialog::AnyFile);  // a typed name of a missing file fails at the load
-  OD1->setNameFilter(filter);
-  OD1->setDefaultSuffix("vmp");
-  OD1->setOption(QFileDialog::DontUseNativeDialog);
-  SD1 = new QFileDialog(this);
-  SD1->setAcceptMode(QFileDialog::AcceptSave);
-  SD1->setFileMode(QFileDialog::AnyFile);
-  SD1->setNameFilter(filter);
-  SD1->setDefaultSuffix("vmp");
-  SD1->setOption(QFileDialog::DontUseNativeDialog);
+QFileDialog* Tfrm_1::MakeLayoutDialog(bool forSaving) {
+  auto* dialog = new QFileDialog(this);
+  dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(QFileDialog::AnyFile);  // a typed name of a missing file fails at the load
+  dialog->setNameFilter("Vumli mentett pálya (*.vmp)");
+  dialog->setDefaultSuffix("vmp");
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setDirectory(SaveDir);
+  return dialog;
+}
+
+QFileDialog* Tfrm_1::OD1() {
+  if (!od1_) od1_ = MakeLayoutDialog(false);
+  return od1_;
+}
+
+QFileDialog* Tfrm_1::SD1() {
+  if (!sd1_) sd1_ = MakeLayoutDialog(true);
+  return sd1_;
 }
 
 int Tfrm_1::TagOf(const QAction* item) { return item ? item->data().toInt() : 0; }
@@ -167,8 +171,6 @@ void Tfrm_1::FormCreate() {
   AppDir = folders.AppDir;
   DataDir = folders.DataDir;
   SaveDir = folders.SaveDir;
-  OD1->setDirectory(SaveDir);
-  SD1->setDirectory(SaveDir);
 
   engine::Randomize();
 

@@ -56,8 +56,10 @@ class Tfrm_1 : public QMainWindow {
   QAction* Exit1 = nullptr;
   QAction* Info1 = nullptr;
 
-  QFileDialog* OD1 = nullptr;
-  QFileDialog* SD1 = nullptr;
+  // The layout file dialogs, made the first time Load or Save needs them: building them and
+  // their folder model took a fifth of start-up.
+  QFileDialog* OD1();
+  QFileDialog* SD1();
   QTimer* tim_1 = nullptr;
   QTimer* tim_Fx = nullptr;
   engine::TGLCadencer* cad_1 = nullptr;
@@ -125,7 +127,7 @@ class Tfrm_1 : public QMainWindow {
 
  private:
   void BuildMenu();
-  void BuildDialogs();
+  QFileDialog* MakeLayoutDialog(bool forSaving);
   void FormCreate();
   void FormClose();
   void SetUpSoundAndEffects();
@@ -137,6 +139,7 @@ class Tfrm_1 : public QMainWindow {
                       std::uint16_t& build) const;
 
   bool startedUp_ = false;
+  QPointer<QFileDialog> od1_, sd1_;
 };
 
 // Tags of the menu's command items.

@@ -64,14 +64,16 @@ void Tfrm_1::NewGame() {
 }
 
 void Tfrm_1::LoadLayoutFile() {
-  if (OD1->exec() != QDialog::Accepted || OD1->selectedFiles().isEmpty()) return;
-  LoadLayout(ChosenFile(*OD1), BoardLayout);  // a failed load leaves the layout and the game alone
+  QFileDialog* dialog = OD1();
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+  LoadLayout(ChosenFile(*dialog), BoardLayout);  // a failed load leaves the layout and the game alone
   StartGame();
 }
 
 void Tfrm_1::SaveLayoutFile() {
-  if (SD1->exec() != QDialog::Accepted || SD1->selectedFiles().isEmpty()) return;
-  SaveLayout(ChosenFile(*SD1), Board);
+  QFileDialog* dialog = SD1();
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+  SaveLayout(ChosenFile(*dialog), Board);
 }
 
 void Tfrm_1::PlayCue(const std::string& name) { engine::PlayCue(*Pond->dmc_Frogs, *fmd_1, *snd_1, name); }

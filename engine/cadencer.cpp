@@ -1,5 +1,6 @@
 #include "engine/cadencer.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -7,9 +8,25 @@ namespace engine {
 TGLCadencer::TGLCadencer(QObject* owner) : QObject(owner) {
   clock_.start();
   frameTimer_.setTimerType(Qt::PreciseTimer);
-  SetFrameRate(fps_);
-  connect(&frameTimer_, &QTimer::timeout, this, &TGLCadencer::Progress);
-  frameTimer_.start();
+  frameTimer_.setSingleShot(true);
+  connect(&frameTimer_, &QTimer::timeout, this, &TGLCadencer::FrameDue);
+  nextDue_ = 0.0;
+  ScheduleNext();
+}
+
+// Steps are due at whole periods of a running clock and the timer waits the whole milliseconds
+// to the next one: an interval timer alone would round 16.7 ms to 17 and never make 60 a second.
+void TGLCadencer::ScheduleNext() {
+  const double now = clock_.nsecsElapsed() * 1e-9;
+  const double period = 1.0 / fps_;
+  nextDue_ += period;
+  if (nextDue_ < now - period) nextDue_ = now + period;  // fell far behind: start afresh, no burst
+  frameTimer_.start(std::max(0, static_cast<int>(std::floor((nextDue_ - now) * 1000.0))));
+}
+
+void TGLCadencer::FrameDue() {
+  Progress();
+  if (enabled_ && !frameTimer_.isActive()) ScheduleNext();
 }
 
 double TGLCadencer::ClockNow() const {
@@ -23,7 +40,8 @@ void TGLCadencer::SetEnabled(bool on) {
   if (on) {
     pausedTotal_ += wall - stoppedAt_;
     enabled_ = true;
-    frameTimer_.start();
+    nextDue_ = wall;
+    ScheduleNext();
   } else {
     stoppedAt_ = wall;
     enabled_ = false;
@@ -33,7 +51,6 @@ void TGLCadencer::SetEnabled(bool on) {
 
 void TGLCadencer::SetFrameRate(double fps) {
   fps_ = (fps > 1.0 && std::isfinite(fps)) ? fps : 60.0;
-  frameTimer_.setInterval(static_cast<int>(std::lround(1000.0 / fps_)));
 }
 
 void TGLCadencer::Progress() {

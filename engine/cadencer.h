@@ -1,6 +1,6 @@
 #pragma once
 // The cadencer: the scene's clock. It steps once per displayed frame, paced by a precise
-// timer at the display's refresh rate (drivers under Xvfb do not wait for vertical sync, so
+// single-shot timer at the display's refresh rate (drivers under Xvfb do not wait for vertical sync, so
 // swapping alone would spin), and its time leaves out every period during which it was disabled.
 #include <QElapsedTimer>
 #include <QObject>
@@ -42,8 +42,11 @@ class TGLCadencer : public QObject {
 
  private:
   void Step(double newTime);
+  void ScheduleNext();
+  void FrameDue();
 
   QTimer frameTimer_;
+  double nextDue_ = 0.0;       // wall-clock second the next paced step is due
   QElapsedTimer clock_;
   bool enabled_ = true;
   double stoppedAt_ = 0.0;     // clock reading when last disabled

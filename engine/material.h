@@ -18,8 +18,8 @@ struct TGLImage {
 
 enum class TBlendingMode { bmOpaque, bmAdditive };
 
-// Textures repeat in both directions, magnify linearly and minify with linear mipmaps;
-// decal mode: an image without alpha replaces the lit colour.
+// Textures repeat in both directions, magnify linearly and minify bilinearly within the nearest
+// mipmap level; decal mode: an image without alpha replaces the lit colour.
 struct TGLTexture {
   bool Disabled = true;
   std::shared_ptr<const TGLImage> Image;

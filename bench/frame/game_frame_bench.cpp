@@ -131,28 +131,25 @@ struct Paced {
   double fps = 0, cores = 0, slowShare = 0, seconds = 0;
 };
 
-// `seconds` of wall time paced at the display's refresh: the game on its own cadencer, or (without
-// `game`) empty frames asked for by a timer with the cadencer's interval.
+// `seconds` of wall time paced at the display's refresh by the game's own cadencer: the game, or
+// (without `game`) the same steps drawing empty frames.
 Paced RunPaced(Tfrm_1& frm, Player& player, double seconds, bool game) {
   std::vector<double> swaps;
   QElapsedTimer wall;
   const auto connection = QObject::connect(frm.vwr_1, &QOpenGLWidget::frameSwapped, [&] {
     swaps.push_back(wall.nsecsElapsed() * 1e-9);
   });
-  QTimer tick;  // the player acts between frames, as its presses would arrive; or an empty frame is asked for
+  QTimer tick;  // the player acts between frames, as its presses would arrive
   tick.setTimerType(Qt::PreciseTimer);
   if (game) {
     QObject::connect(&tick, &QTimer::timeout, [&] { player.JumpWhenLanded(); });
     tick.start(5);
-  } else {
-    QObject::connect(&tick, &QTimer::timeout, [&] { frm.vwr_1->update(); });
-    tick.start(static_cast<int>(std::lround(1000.0 / frm.cad_1->FrameRate())));
   }
   engine::TGLScene* scene = frm.vwr_1->Scene;
   if (!game) frm.vwr_1->Scene = nullptr;
   const double cpu0 = ProcessCpuSeconds();
   wall.start();
-  frm.cad_1->SetEnabled(game);
+  frm.cad_1->SetEnabled(true);
   QEventLoop loop;
   QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
   loop.exec();
@@ -233,8 +230,7 @@ int main(int argc, char** argv) {
   std::printf("empty frame: %8.2f %8.2f\n", ms(empty.wallMs, empty.frames), ms(empty.cpuMs, empty.frames));
   std::printf("ratio:       %8.2f %8.2f\n", game.wallMs / empty.wallMs, game.cpuMs / empty.cpuMs);
   if (pacedSeconds > 0) {
-    std::printf("paced at the display (%.0f Hz, a step every %ld ms, %.1f s each):\n", frm.cad_1->FrameRate(),
-                std::lround(1000.0 / frm.cad_1->FrameRate()), pacedSeconds);
+    std::printf("paced at the display (%.0f Hz, %.1f s each):\n", frm.cad_1->FrameRate(), pacedSeconds);
     for (const auto& [name, p] : {std::pair{"game", paced}, std::pair{"empty", pacedEmpty}})
       std::printf("paced %s: %.1f frames/s, %.2f cores, %.1f%% of frames late\n", name, p.fps, p.cores,
                   p.slowShare * 100.0);

@@ -24,14 +24,7 @@ cmake --build "$build" --target vumli vumli_empty_gl_window vumli_frame_bench vu
   archive_expand_bench mst > /dev/null
 command -v lhasa > /dev/null || { echo "perf_report: lhasa is not installed (apt-get install lhasa)" >&2; exit 1; }
 
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$runtime"' EXIT
-for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$runtime/display")" XDG_RUNTIME_DIR="$runtime"
-export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
+source "$root/scripts/private-x.sh" > /dev/null  # its own Xvfb, stopped at the end; $runtime is a scratch folder
 
 # Copies of both programs in folders of their own, the game with its archive beside it, as a
 # player's installation has it; both start with the working folder elsewhere.
@@ -104,7 +97,7 @@ paced() {  # side field(1: frames/s, 2: cores, 3: % late)
 paced_fps=$(paced game 1);   paced_empty_fps=$(paced empty 1)
 paced_cores=$(paced game 2); paced_empty_cores=$(paced empty 2)
 paced_late=$(paced game 3);  paced_empty_late=$(paced empty 3)
-paced_rate=$(sed -n 's/^paced at the display (\([0-9.]*\) Hz, a step every \([0-9]*\) ms.*/\1 Hz, a step every \2 ms/p' "$runtime"/game_frames.1)
+paced_rate=$(sed -n 's/^paced at the display (\([0-9.]*\) Hz.*/steps at \1 Hz by the cadencer/p' "$runtime"/game_frames.1)
 in_flight=$(sed -n 's/^game frames with a frog in flight and splash droplets alive: //p' "$runtime"/game_frames.1)
 
 echo "perf_report: expander against lhasa, $repeats pairs" >&2

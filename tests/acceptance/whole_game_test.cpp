@@ -56,7 +56,7 @@ TEST_F(WholeGame, PlaysTheCentreSolutionToOneFrogWithTheRealPointer) {
 
   QTemporaryDir dir;
   const QString saved = dir.filePath("one-frog.vmp");
-  ChooseFile(frm->Save1, frm->SD1, saved);
+  ChooseFile(frm->Save1, frm->SD1(), saved);
   QFile file(saved);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "Save wrote no file";
   const QByteArray bytes = file.readAll();
@@ -66,8 +66,8 @@ TEST_F(WholeGame, PlaysTheCentreSolutionToOneFrogWithTheRealPointer) {
 
   ChooseFromMenu(frm->New1);
   ASSERT_TRUE(WaitFor([&] { return frm->FrogCount == 44; }, 3000));
-  ChooseFile(frm->Load1, frm->OD1, saved);
-  EXPECT_FALSE(frm->OD1->isVisible());
+  ChooseFile(frm->Load1, frm->OD1(), saved);
+  EXPECT_FALSE(frm->OD1()->isVisible());
   ASSERT_TRUE(WaitFor([&] { return frm->FrogCount == 1; }, 5000)) << "Load did not restore the position";
   EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(frm->Board.data()), 121), bytes);
   EXPECT_FALSE(frm->Pond->stx_GameOver->Visible) << "a loaded game is not over until a jump";

@@ -74,14 +74,15 @@ TEST(MainWindow, FoldersFollowTheProgramFile) {
 
 TEST(MainWindow, LayoutDialogsShareFilterAndExtension) {
   Tfrm_1 frm;
-  for (QFileDialog* d : {frm.OD1, frm.SD1}) {
+  for (QFileDialog* d : {frm.OD1(), frm.SD1()}) {
     EXPECT_EQ(d->nameFilters(), QStringList{"Vumli mentett pálya (*.vmp)"});
     EXPECT_EQ(d->defaultSuffix().toStdString(), "vmp");
   }
-  EXPECT_EQ(frm.OD1->acceptMode(), QFileDialog::AcceptOpen);
-  EXPECT_EQ(frm.OD1->fileMode(), QFileDialog::AnyFile) << "a typed missing name must reach the load";
-  EXPECT_EQ(frm.SD1->acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_FALSE(frm.SD1->testOption(QFileDialog::DontConfirmOverwrite));
+  EXPECT_EQ(frm.OD1(), frm.OD1()) << "made once";
+  EXPECT_EQ(frm.OD1()->acceptMode(), QFileDialog::AcceptOpen);
+  EXPECT_EQ(frm.OD1()->fileMode(), QFileDialog::AnyFile) << "a typed missing name must reach the load";
+  EXPECT_EQ(frm.SD1()->acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_FALSE(frm.SD1()->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 TEST(MainWindow, TimersAreSetAsTheGameNeedsThem) {

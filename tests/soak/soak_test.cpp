@@ -170,7 +170,7 @@ class Soak : public DrivenWindow {
   void Save() {
     const QString name = SaveName();
     if (QFile::exists(name)) PressOnNextBox(QMessageBox::Yes, 600);  // the dialog asks before replacing
-    ChooseFile(frm->Save1, frm->SD1, name);
+    ChooseFile(frm->Save1, frm->SD1(), name);
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "Save wrote no file";
     EXPECT_EQ(file.readAll(), QByteArray(reinterpret_cast<const char*>(frm->Board.data()), 121))
@@ -185,14 +185,14 @@ class Soak : public DrivenWindow {
     if (!file.open(QIODevice::ReadOnly)) {
       const TBoard before = frm->Board;
       PressOnNextBox(QMessageBox::Ok, 600);
-      ChooseFile(frm->Load1, frm->OD1, name);
+      ChooseFile(frm->Load1, frm->OD1(), name);
       ASSERT_TRUE(WaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
       EXPECT_EQ(frm->Board, before) << "a failed load changed the board";
       ++tally.failedLoads;
       return;
     }
     const QByteArray bytes = file.readAll();
-    ChooseFile(frm->Load1, frm->OD1, name);
+    ChooseFile(frm->Load1, frm->OD1(), name);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(frm->Board.data()), 121), bytes);
     EXPECT_EQ(frm->FrogCount, CountFrogs(frm->Board));
     ++tally.loads;
