@@ -12,7 +12,8 @@ source scripts/private-x.sh build-asan
 # poisoned while it waits there.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=32:detect_leaks=1"
 report=$(mktemp)
-VUMLI_SOAK_SECONDS=$seconds VUMLI_SOAK_REPORT=$report build-asan/bin/soak_test
+# A run that hangs (a modal box nobody answers) is stopped well after its time.
+VUMLI_SOAK_SECONDS=$seconds VUMLI_SOAK_REPORT=$report timeout $((seconds + 300)) build-asan/bin/soak_test
 echo "soak: resident size over time (seconds, KiB):"
 tail -n +2 "$report" | tr '\n' ' '; echo
 rm -f "$report"

@@ -41,10 +41,15 @@ void DrivenWindow::ChooseFile(QAction* item, QFileDialog* dialog, const QString&
   QTest::qWait(100);
 }
 
-// A frog rocks a little: try a few heights up its body.
+bool DrivenWindow::InView(QPoint inView) const { return frm->vwr_1->rect().adjusted(2, 2, -2, -2).contains(inView); }
+
+// A frog rocks a little: try a few heights up its body. A point outside the view is never
+// clicked: it could be the menu bar.
 bool DrivenWindow::SelectFrog(int row, int col) {
   for (float up : {15.0f, 8.0f, 22.0f}) {
-    XClick(Global(ViewPointOf(Frog(row, col), up)));
+    const QPoint at = ViewPointOf(Frog(row, col), up);
+    if (!InView(at)) continue;
+    XClick(Global(at));
     if (frm->Pond->ffm_Selector->Visible && frm->SelectedFrog == &Frog(row, col)) return true;
   }
   return false;

@@ -93,7 +93,12 @@ class Soak : public DrivenWindow {
       return;
     }
     const int before = frm->FrogCount;
-    XClick(Global(ViewPointOf(Pad(RowOf(j.landing), ColOf(j.landing)))));
+    const QPoint pad = ViewPointOf(Pad(RowOf(j.landing), ColOf(j.landing)));
+    if (!InView(pad)) {
+      ++tally.missedSelections;
+      return;
+    }
+    XClick(Global(pad));
     if (frm->Board[j.landing] == cellFrog) {
       EXPECT_EQ(frm->FrogCount, before - 1);
       ++tally.jumps;
