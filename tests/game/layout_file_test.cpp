@@ -190,9 +190,15 @@ TEST_F(LayoutFile, NoFileHandleLeftIsTooManyOpenFiles) {
   SaveLayout(file, DefaultLayout);
   auto withoutHandles = [](const std::function<void()>& step) {
     return ExitCodeInChild([&step] {
-      // Made once before the limit: the undefined-behaviour sanitizer's type check then finds the
-      // error type in its cache, as its first look needs a free descriptor.
-      [[maybe_unused]] const EInOutError known(ioTooManyOpenFiles);
+      // Raised and caught once before the limit: the undefined-behaviour sanitizer's type checks
+      // then find the error type in their cache, as a first look needs a free descriptor.
+      try {
+        throw EInOutError(ioTooManyOpenFiles);
+      } catch (const EInOutError& e) {
+        [[maybe_unused]] const EInOutError copy = e;
+        [[maybe_unused]] const int code = copy.ErrorCode() + e.ErrorCode();
+        [[maybe_unused]] const std::string text = e.what();
+      }
       const rlimit none{0, 0};
       ::setrlimit(RLIMIT_NOFILE, &none);
       step();
