@@ -1,6 +1,7 @@
 #include "app/program_folders.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 TProgramFolders FoldersOfProgram(const QString& programFile) {
   TProgramFolders f;
@@ -9,4 +10,10 @@ TProgramFolders FoldersOfProgram(const QString& programFile) {
   f.DataDir = f.AppDir + "Data/";
   f.SaveDir = f.AppDir + "Save/";
   return f;
+}
+
+QString PlayerDataDir() {
+  QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (!home.endsWith(u'/')) home += u'/';
+  return home + "vumli/";
 }

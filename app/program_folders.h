@@ -9,3 +9,7 @@ struct TProgramFolders {
 };
 
 TProgramFolders FoldersOfProgram(const QString& programFile);
+
+// The player's own folder for the game, with a trailing separator: "vumli/" in the user's data
+// home ($XDG_DATA_HOME, else ~/.local/share). Not created here: whoever first writes there does.
+QString PlayerDataDir();

@@ -10,6 +10,9 @@ trap 'kill $xvfb 2>/dev/null || true; wait $xvfb 2>/dev/null || true; rm -rf "$r
 for _ in $(seq 100); do [ -s "$runtime/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$runtime/display")"
 export XDG_RUNTIME_DIR="$runtime"
+# The player's settings and kept games go to this run's own folders, never the user's.
+mkdir -p "$runtime/data" "$runtime/config"
+export XDG_DATA_HOME="$runtime/data" XDG_CONFIG_HOME="$runtime/config"
 export LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=null
 if [ "${1:-}" = build-asan ]; then
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"

@@ -14,3 +14,12 @@ TEST(ProgramFolders, AProgramAtTheRootKeepsOneSeparator) {
   EXPECT_EQ(f.AppDir.toStdString(), "/");
   EXPECT_EQ(f.DataDir.toStdString(), "/Data/");
 }
+
+TEST(ProgramFolders, ThePlayersFolderFollowsTheDataHome) {
+  const QByteArray kept = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", "/tmp/some player/share");
+  EXPECT_EQ(PlayerDataDir().toStdString(), "/tmp/some player/share/vumli/");
+  qunsetenv("XDG_DATA_HOME");
+  EXPECT_TRUE(PlayerDataDir().endsWith("/.local/share/vumli/")) << PlayerDataDir().toStdString();
+  if (!kept.isNull()) qputenv("XDG_DATA_HOME", kept);
+}

@@ -77,9 +77,9 @@ TEST_F(MotionWindow, StartUpMakesTheWaterReady) {
 }
 
 TEST_F(MotionWindow, TheWaterFollowsTheCadencersClock) {
-  frm.cad_1->Progress();
+  frm.cad_1->Advance(1.25);
   const double t = frm.cad_1->CurrentTime();
-  ASSERT_GT(t, 0.0);
+  ASSERT_GE(t, 1.25);
   auto height = [&](float x, float y) {
     float z = 0.0f;
     glm::vec4 color(1.0f);
@@ -89,9 +89,15 @@ TEST_F(MotionWindow, TheWaterFollowsTheCadencersClock) {
     EXPECT_EQ(tex, glm::vec2(x, y));
     return z;
   };
-  EXPECT_FLOAT_EQ(height(4, 0), frm.WaveTable(4, 0) / 4);
-  EXPECT_FLOAT_EQ(height(3, 2), (frm.WaveTable(3, 2) - std::sin(static_cast<float>(2 * t))) / 4);
-  EXPECT_FLOAT_EQ(height(4, -7), (frm.WaveTable(4, -7) + std::sin(static_cast<float>(-7 * t))) / 4);
+  // The promise: (table ± sin(row · t)) / 4, as a float. Against the exact value in double the
+  // code may lose the float roundings of the sine's argument (|row · t| < 100 here, so under
+  // 100 · 2^-24 ≈ 6e-6 of phase) and of the result (under 2^-24 · 1); 1e-5 covers both with
+  // room, and still catches a wrong sign, row or time, which move the height by far more.
+  ASSERT_LT(t, 10.0);
+  constexpr double kTolerance = 1e-5;
+  EXPECT_NEAR(height(4, 0), frm.WaveTable(4, 0) / 4.0, kTolerance);
+  EXPECT_NEAR(height(3, 2), (frm.WaveTable(3, 2) - std::sin(2 * t)) / 4.0, kTolerance);
+  EXPECT_NEAR(height(4, -7), (frm.WaveTable(4, -7) + std::sin(-7 * t)) / 4.0, kTolerance);
   EXPECT_EQ(height(-9, 5), 0.0f);
 }
 
