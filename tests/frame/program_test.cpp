@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <optional>
 #include <string>
@@ -119,6 +120,14 @@ struct InstalledCase {
   bool plays;  // else the damaged-archive stop
 };
 
+// The icons the window offers the desktop, as xprop draws them.
+QString WindowIcon(qulonglong window) {
+  QProcess xprop;
+  xprop.start("xprop", {"-id", QString::number(window), "_NET_WM_ICON"});
+  xprop.waitForFinished(10000);
+  return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
 void PrintTo(const InstalledCase& c, std::ostream* os) { *os << c.name; }
 
 class InstalledLayout : public ::testing::TestWithParam<InstalledCase> {};
@@ -133,6 +142,7 @@ TEST_P(InstalledLayout, ReadsTheArchiveBesideTheProgramFirstThenTheInstalledOne)
   ASSERT_NE(window, 0u) << game.StandardError().toStdString();
   if (c.plays) {
     EXPECT_EQ(RunningProgram::WindowName(window).toStdString(), "Vumli 3D - V 2.0");
+    EXPECT_TRUE(WindowIcon(window).contains("Icon (48 x 48)")) << "the window carries no frog icon";
     RunningProgram::Keys(window, {"Escape"});
     ASSERT_TRUE(game.WaitForExit());
     EXPECT_EQ(game.ExitCode(), 0);
