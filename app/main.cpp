@@ -1,4 +1,5 @@
 // Vumli 3D: peg solitaire played by frogs on lily pads in a night-time pond.
+#include "app/desktop_identity.h"
 #include "app/startup_report.h"
 #include "app/tfrm_1.h"
 #include "app/vumli_application.h"
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   PrepareApplication();
   TVumliApplication application(argc, argv);
   InitVumliAssets();
+  SetDesktopIdentity(application);
   Tfrm_1 frm_1;
   if (!frm_1.StartedUp()) return 1;
   ReportStartUpWhenAsked(*frm_1.vwr_1, [&frm_1] { frm_1.NewGame(); });  // for the performance report

@@ -150,6 +150,7 @@ QFileDialog* Tfrm_1::MakeLayoutDialog(bool forSaving) {
   dialog->setNameFilter("Vumli mentett pálya (*.vmp)");
   dialog->setDefaultSuffix("vmp");
   dialog->setOption(QFileDialog::DontUseNativeDialog);
+  if (forSaving) MakePlayerSaveDirWhenMissing(SaveDir);
   dialog->setDirectory(SaveDir);
   return dialog;
 }

@@ -15,6 +15,7 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick locales lhasa binutils
+  zlib1g-dev dpkg-dev desktop-file-utils appstream lintian man-db
 )
 
 missing=()

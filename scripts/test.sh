@@ -10,6 +10,8 @@ build=build; [ "${1:-}" = "--asan" ] && build=build-asan
 
 source scripts/private-x.sh "$build"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+# The Debian package: built, checked by lintian, installed, started to its first frame, removed.
+if [ "$build" = build ]; then scripts/package-check.sh "$build"; fi
 
 if [ "$build" = build ]; then
   kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true

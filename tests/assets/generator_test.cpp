@@ -30,8 +30,8 @@ TEST(AssetGenerator, ReproducesTheCommittedAssetsExactly) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   const std::set<std::string> made = FilesUnder(out);
-  // 41 textures, the info picture, 5 samples, 8 meshes and the archive.
-  EXPECT_EQ(made.size(), 56u);
+  // 41 textures, the info picture, 5 samples, 8 meshes, the archive and the icon (an SVG and 8 PNGs).
+  EXPECT_EQ(made.size(), 65u);
   for (const std::string& path : made) {
     SCOPED_TRACE(path);
     const fs::path committed = AssetDir() / path;
@@ -42,7 +42,7 @@ TEST(AssetGenerator, ReproducesTheCommittedAssetsExactly) {
         << "differs from the committed file; refresh with: vumli-assetgen <source>/assets";
   }
   // And nothing committed among the generated kinds is missing from the output.
-  for (const char* folder : {"textures", "sounds", "info", "meshes", "Data"})
+  for (const char* folder : {"textures", "sounds", "info", "meshes", "Data", "icons"})
     for (const std::string& path : FilesUnder(AssetDir() / folder))
       EXPECT_TRUE(made.count(std::string(folder) + "/" + path)) << folder << "/" << path << " not generated";
   fs::remove_all(out);

@@ -1,4 +1,4 @@
-// The textures, samples and info picture are reachable as Qt resources under their fixed paths,
+// The textures, samples, info picture and application icons are reachable as Qt resources under their fixed paths,
 // with the bytes of the committed files, once InitVumliAssets() has run.
 #include <gtest/gtest.h>
 
@@ -25,6 +25,8 @@ TEST(AssetResources, EveryResourcePathHoldsItsCommittedFile) {
     table.push_back({":/textures/W" + std::to_string(i) + ".jpg", "textures/W" + std::to_string(i) + ".jpg"});
   for (const char* s : {"Bubble.wav", "Frog.wav", "Quest1.wav", "End.wav", "WD.wav"})
     table.push_back({std::string(":/sounds/") + s, std::string("sounds/") + s});
+  for (const char* size : {"16", "22", "24", "32", "48", "64", "128", "256"})
+    table.push_back({std::string(":/icons/vumli-") + size + ".png", std::string("icons/vumli-") + size + ".png"});
 
   for (const auto& [resource, file] : table) {
     SCOPED_TRACE(resource);

@@ -3,6 +3,9 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,8 +71,24 @@ TEST(MainWindow, FoldersFollowTheProgramFile) {
   const QString appDir = QCoreApplication::applicationDirPath() + "/";
   EXPECT_EQ(frm.AppDir, appDir);
   EXPECT_EQ(frm.DataDir, appDir + "Data/");
-  EXPECT_EQ(frm.SaveDir, appDir + "Save/");
-  EXPECT_FALSE(QFileInfo::exists(frm.SaveDir)) << "the program must not create its Save folder";
+  // The build folder has no Save folder of its own: layouts go to the player's folder.
+  ASSERT_FALSE(QFileInfo::exists(appDir + "Save"));
+  EXPECT_EQ(frm.SaveDir, PlayerSaveDir());
+  EXPECT_FALSE(QFileInfo::exists(appDir + "Save")) << "the program must not create its Save folder";
+}
+
+TEST(MainWindow, TheSaveDialogMakesThePlayersSaveFolderAndStartsThere) {
+  QTemporaryDir home;
+  const QByteArray kept = qgetenv("XDG_DATA_HOME");
+  qputenv("XDG_DATA_HOME", home.path().toUtf8());
+  Tfrm_1 frm;
+  EXPECT_FALSE(QFileInfo::exists(home.path() + "/vumli")) << "made before a save needs it";
+  EXPECT_EQ(QDir(frm.SD1()->directory()).absolutePath(), home.path() + "/vumli/Save");
+  EXPECT_TRUE(QFileInfo(home.path() + "/vumli/Save").isDir());
+  if (kept.isNull())
+    qunsetenv("XDG_DATA_HOME");
+  else
+    qputenv("XDG_DATA_HOME", kept);
 }
 
 TEST(MainWindow, LayoutDialogsShareFilterAndExtension) {

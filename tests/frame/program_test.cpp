@@ -1,6 +1,13 @@
 // The real program, started from a folder of its own on the test's X server.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+
 #include "tests/frame/x_session.h"
 
 using vumli_test::ProgramCopy;
@@ -74,4 +81,87 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedDataCase{"MissingMeshEntry", ProgramCopy::Data::MissingMeshEntry, "Vumli: GRID.3DS: mesh list: no data",
                         false},
         DamagedDataCase{"DamagedMeshEntry", ProgramCopy::Data::DamagedMeshEntry, "Vumli: FROG.3DS: mesh list:", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The game as installed: <root>/games/vumli and <root>/share/games/vumli/Data/Vumli.mst, and maybe a
+// Data/ folder beside the program as well.
+class InstalledCopy {
+ public:
+  InstalledCopy(ProgramCopy::Data installed, std::optional<ProgramCopy::Data> beside) {
+    QDir root(dir_.path());
+    root.mkpath("games");
+    root.mkpath("share/games/vumli/Data");
+    QFile::copy(VUMLI_PROGRAM, Program());
+    QFile::setPermissions(Program(), QFile::permissions(Program()) | QFileDevice::ExeOwner);
+    Write(root.filePath("share/games/vumli/Data/Vumli.mst"), ProgramCopy::ArchiveBytes(installed));
+    if (beside) {
+      root.mkpath("games/Data");
+      Write(root.filePath("games/Data/Vumli.mst"), ProgramCopy::ArchiveBytes(*beside));
+    }
+  }
+  QString Program() const { return dir_.filePath("games/vumli"); }
+  QString Root() const { return dir_.path(); }
+
+ private:
+  static void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QTemporaryDir dir_;
+};
+
+struct InstalledCase {
+  const char* name;
+  ProgramCopy::Data installed;
+  std::optional<ProgramCopy::Data> beside;
+  bool plays;  // else the damaged-archive stop
+};
+
+// The icons the window offers the desktop, as xprop draws them.
+QString WindowIcon(qulonglong window) {
+  QProcess xprop;
+  xprop.start("xprop", {"-id", QString::number(window), "_NET_WM_ICON"});
+  xprop.waitForFinished(10000);
+  return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+void PrintTo(const InstalledCase& c, std::ostream* os) { *os << c.name; }
+
+class InstalledLayout : public ::testing::TestWithParam<InstalledCase> {};
+
+}  // namespace
+
+TEST_P(InstalledLayout, ReadsTheArchiveBesideTheProgramFirstThenTheInstalledOne) {
+  const InstalledCase& c = GetParam();
+  InstalledCopy copy(c.installed, c.beside);
+  RunningProgram game(copy.Program(), copy.Root());  // a working folder without Data/
+  const qulonglong window = game.WaitForWindow();
+  ASSERT_NE(window, 0u) << game.StandardError().toStdString();
+  if (c.plays) {
+    EXPECT_EQ(RunningProgram::WindowName(window).toStdString(), "Vumli 3D - V 2.0");
+    EXPECT_TRUE(WindowIcon(window).contains("Icon (48 x 48)")) << "the window carries no frog icon";
+    RunningProgram::Keys(window, {"Escape"});
+    ASSERT_TRUE(game.WaitForExit());
+    EXPECT_EQ(game.ExitCode(), 0);
+  } else {
+    EXPECT_EQ(RunningProgram::WindowName(window).toStdString(), "Vumli");
+    RunningProgram::Keys(window, {"Return"});
+    ASSERT_TRUE(game.WaitForExit());
+    EXPECT_EQ(game.ExitCode(), 1);
+    EXPECT_NE(game.StandardError().toStdString().find("Sérült adatfile !"), std::string::npos);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, InstalledLayout,
+    ::testing::Values(InstalledCase{"InstalledOnly", ProgramCopy::Data::Archive, std::nullopt, true},
+                      InstalledCase{"GoodBesideOverDamagedInstalled", ProgramCopy::Data::EmptyFile,
+                                    ProgramCopy::Data::Archive, true},
+                      InstalledCase{"DamagedBesideStopsDespiteGoodInstalled", ProgramCopy::Data::Archive,
+                                    ProgramCopy::Data::TwoBytes, false},
+                      InstalledCase{"DamagedInstalledStops", ProgramCopy::Data::WrongSignature, std::nullopt,
+                                    false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -4,6 +4,7 @@
 
 #include "engine/mesh_list_file.h"
 #include "tools/archive-writer/archive_writer.h"
+#include "tools/assetgen/app_icon.h"
 #include "tools/assetgen/bmp_writer.h"
 #include "tools/assetgen/frog_mesh.h"
 #include "tools/assetgen/grass_mesh.h"
@@ -12,6 +13,7 @@
 #include "tools/assetgen/info_picture.h"
 #include "tools/assetgen/jpeg_writer.h"
 #include "tools/assetgen/lily_pad_mesh.h"
+#include "tools/assetgen/png_writer.h"
 #include "tools/assetgen/samples.h"
 #include "tools/assetgen/selector_mesh.h"
 #include "tools/assetgen/textures.h"
@@ -56,6 +58,11 @@ std::vector<TAssetFile> MakeAllAssets() {
     files.push_back({"meshes/" + mesh.EntryName, entries.back().data});
   }
   files.push_back({"Data/Vumli.mst", WriteArchive(entries, /*compress=*/true, /*key=*/"")});
+  // The application icon, for the window and the desktop's menus.
+  const std::string svg = AppIconSvg();
+  files.push_back({"icons/vumli.svg", std::vector<std::uint8_t>(svg.begin(), svg.end())});
+  for (const int size : kAppIconSizes)
+    files.push_back({"icons/vumli-" + std::to_string(size) + ".png", EncodePngRgba(size, size, PaintAppIcon(size))});
   return files;
 }
 
