@@ -1,5 +1,5 @@
 #pragma once
-// The board in the scene: a lily-pad proxy and a frog proxy for each of the 121 cells, made once
+// The board in the scene: a lily-pad proxy and a frog proxy for each cell of the grid, made once
 // at start-up, and their gentle rocking every cadencer step.
 #include <array>
 #include <cstdint>
