@@ -20,6 +20,7 @@
 #include "app/error_box.h"
 #include "app/file_version.h"
 #include "app/font_twins.h"
+#include "app/game_keys.h"
 #include "app/info_panel.h"
 #include "app/scope_exit.h"
 #include "app/show_panel_modal.h"
@@ -33,6 +34,7 @@
 #include "engine/effects/inertia_settings.h"
 #include "engine/sound/sound_library.h"
 #include "engine/sound/sound_manager.h"
+#include "scene/elapsed_time.h"
 #include "scene/jump_animation.h"
 #include "scene/pond_scene.h"
 #include "scene/pond_sounds.h"
@@ -42,7 +44,8 @@ constexpr int kBorderWidth = 3;
 const QColor clBtnFace(240, 240, 240);
 }  // namespace
 
-Tfrm_1::Tfrm_1(QWidget* parent) : QMainWindow(parent), mst_1(std::make_unique<TZarnStreams>()) {
+Tfrm_1::Tfrm_1(QWidget* parent)
+    : QMainWindow(parent), mst_1(std::make_unique<TZarnStreams>()), clock_(NowAsDateTime) {
   UseFontTwins();
   setWindowTitle("Vumli 3D");
   resize(700, 600);
@@ -138,6 +141,18 @@ void Tfrm_1::BuildMenu() {
   Save1 = command(Mn1, "Pálya mentés", tagSave);
   N2 = Mn1->addSeparator();
   Exit1 = command(Mn1, "Kilép", tagExit);
+  Mn2 = mmn_1->addMenu("Lépések");
+  Mn2->setFont(QApplication::font());
+  Resume1 = command(Mn2, "Folytatás", tagResume);
+  Undo1 = command(Mn2, "Visszavonás", tagUndo);
+  Redo1 = command(Mn2, "Mégis", tagRedo);
+  // The menu shows the keys of the game's key table; the table, not the menu, acts on them, so
+  // they work in the full-screen view too, which has no menu bar.
+  for (auto [item, keys] : {std::pair{Undo1, TGameCommand::Undo}, std::pair{Redo1, TGameCommand::Redo}}) {
+    item->setShortcuts(KeySequences(keys));
+    item->setShortcutContext(Qt::WidgetShortcut);
+  }
+  for (QAction* item : {Resume1, Undo1, Redo1}) item->setEnabled(false);
   Info1 = mmn_1->addAction("Info");
   Info1->setData(tagInfo);
   connect(Info1, &QAction::triggered, this, [this] { MenuClick(Info1); });
@@ -187,13 +202,15 @@ void Tfrm_1::FormCreate() {
   FillWaveTable(WaveTable);
   PrepareWaterMaterials(Pond->mtl_W);
 
-  PickedTag = 0;
+  pickedTag_ = 0;
   std::uint16_t major = 0, minor = 0, release = 0, build = 0;
   GetFileVersion(major, minor, release, build);
   VersionCaption = QString::asprintf("Vumli 3D - V %d.%d", major, minor);
   setWindowTitle(VersionCaption);
   CellTable = BuildBoard(*Pond);
   startedUp_ = true;
+  LoadKeptGame();
+  UpdateMoveItems();
 }
 
 void Tfrm_1::OpenDataArchive() {
@@ -233,6 +250,15 @@ void Tfrm_1::MenuClick(QAction* Sender) {
       case tagExit:
         close();
         break;
+      case tagResume:
+        ResumeKeptGame();
+        break;
+      case tagUndo:
+        Undo();
+        break;
+      case tagRedo:
+        Redo();
+        break;
       case tagInfo: {
         // The scene stands still while the box is open and goes on from the same point after.
         cad_1->SetEnabled(false);
@@ -256,6 +282,7 @@ void Tfrm_1::closeEvent(QCloseEvent* e) {
 }
 
 void Tfrm_1::FormClose() {
+  KeepLiveGame();
   cad_1->SetEnabled(false);
   tim_Fx->stop();
   SelectorBackup.reset();

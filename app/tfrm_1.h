@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/program_folders.h"
 #include "game/cells.h"
+#include "game/kept_game.h"
+#include "game/pond_game.h"
 #include "scene/board_placement.h"
 #include "scene/water.h"
 
@@ -54,6 +57,11 @@ class Tfrm_1 : public QMainWindow {
   QAction* Save1 = nullptr;
   QAction* N2 = nullptr;
   QAction* Exit1 = nullptr;
+  // The drop-down of moves: the kept game brought back, undo and redo.
+  QMenu* Mn2 = nullptr;
+  QAction* Resume1 = nullptr;
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
   QAction* Info1 = nullptr;
 
   // The layout file dialogs, made the first time Load or Save needs them: building them and
@@ -72,14 +80,24 @@ class Tfrm_1 : public QMainWindow {
   std::unique_ptr<engine::TGLSMOpenAL> fmd_1;          // silent where there is no sound device
   std::unique_ptr<engine::TGLFireFXManager> fxm_Splash;
 
-  // The game: the live grid, its frog count and clock, the selection and the last jump.
-  TBoard Board{};
+  // The game, read through the model the window owns: the live grid, its frog count and clock,
+  // the history of its jumps. The selection and the last jump's captured frog are the scene's.
+  const TPondGame& Game() const { return game_; }
+  const TBoard& Board() const { return game_.Board(); }
+  std::int32_t FrogCount() const { return game_.FrogCount(); }
+  double GameStart() const { return game_.GameStart(); }  // days; 0 before the first game
+  engine::TGLBaseSceneObject* SelectedFrog() const { return selectedFrog_; }
+  engine::TGLBaseSceneObject* CapturedFrog() const { return capturedFrog_; }
+  std::int32_t PickedTag() const { return pickedTag_; }
+  // Whether a game was kept from an earlier run and can be brought back ("Folytatás").
+  bool HasKeptGame() const { return kept_.has_value(); }
+
+  // The clock the game reads (days, as NowAsDateTime); tests put in their own.
+  void SetClock(std::function<double()> now) { clock_ = std::move(now); }
+  double Now() const { return clock_(); }
+
   TCellTable CellTable{};
-  std::int32_t FrogCount = 0;
-  double GameStart = 0.0;  // days; 0 before the first game
   QString ElapsedText;
-  engine::TGLBaseSceneObject* SelectedFrog = nullptr;
-  engine::TGLBaseSceneObject* CapturedFrog = nullptr;
   struct TDragOrigin {
     std::int32_t x = 0, y = 0;
   } DragOrigin;
@@ -87,13 +105,15 @@ class Tfrm_1 : public QMainWindow {
   // Folders and caption.
   QString AppDir, DataDir, SaveDir;
   QString VersionCaption;
-  std::int32_t PickedTag = 0;
 
   // The game's commands and handlers.
-  void StartGame();
+  void StartGame(const TBoardOrigin& origin = {});  // a fresh game from BoardLayout
   void NewGame();
   void LoadLayoutFile();
   void SaveLayoutFile();
+  void ResumeKeptGame();
+  void Undo();
+  void Redo();
   void vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y);
   void PlayCue(const std::string& name);
 
@@ -132,6 +152,12 @@ class Tfrm_1 : public QMainWindow {
   void FormClose();
   void SetUpSoundAndEffects();
   void JumpTo(int landingCell);
+  void AnnounceGameOver(bool withCue = true);
+  void EndRunningJump();
+  void ShowGameInPlay();
+  void UpdateMoveItems();
+  void LoadKeptGame();
+  void KeepLiveGame();
   void Splash();
   void OpenDataArchive();
   void LoadMeshesFromArchive();
@@ -140,7 +166,26 @@ class Tfrm_1 : public QMainWindow {
 
   bool startedUp_ = false;
   QPointer<QFileDialog> od1_, sd1_;
+
+  TPondGame game_;
+  std::optional<TKeptGame> kept_;  // the game of an earlier run, until it is resumed or replaced
+  std::function<double()> clock_;
+  engine::TGLBaseSceneObject* selectedFrog_ = nullptr;
+  engine::TGLBaseSceneObject* capturedFrog_ = nullptr;
+  std::int32_t pickedTag_ = 0;
 };
 
 // Tags of the menu's command items.
-enum TMenuTag : int { tagLoad = 2, tagSave = 3, tagNew = 4, tagExit = 5, tagInfo = 6 };
+enum TMenuTag : int {
+  tagLoad = 2,
+  tagSave = 3,
+  tagNew = 4,
+  tagExit = 5,
+  tagInfo = 6,
+  tagResume = 7,
+  tagUndo = 8,
+  tagRedo = 9,
+};
+
+// The kept game's file in the player's folder for the game.
+QString KeptGameFile();

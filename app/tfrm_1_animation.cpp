@@ -6,13 +6,14 @@
 #include "engine/cadencer.h"
 #include "engine/effects/fire_fx_manager.h"
 #include "engine/scene_viewer.h"
+#include "scene/board_view.h"
 #include "scene/jump_animation.h"
 #include "scene/pond_scene.h"
 
 void Tfrm_1::cad_1Progress(double deltaTime, double newTime) {
   AnimateBobbing(*Pond, CellTable, newTime);
   if (Pond->ffm_FrogJump->Visible) {
-    AnimateSelector(*Pond, PickedTag - 200, deltaTime);
+    AnimateSelector(*Pond, pickedTag_ - PadTagBase, deltaTime);
     AccelerateFlight(*Pond, deltaTime);
     if (FlightHasSplashed(*Pond)) Splash();
   }
@@ -25,7 +26,7 @@ void Tfrm_1::Splash() {
   PlayCue("Bubble.wav");
   p.ffm_FrogJump->Visible = false;
   tim_Fx->start();
-  p.dmc_Frogs->Child(static_cast<std::size_t>(PickedTag - 200)).Visible = true;
+  FrogOf(p, pickedTag_ - PadTagBase).Visible = true;
   fxm_Splash->Settings.Disabled = false;
   fxm_Splash->Reinitialize();
   cad_1->Progress();  // one nested step: the whole burst of droplets at once

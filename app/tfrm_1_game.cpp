@@ -1,5 +1,6 @@
 // The main window's game handlers: starting a game, the presses on frogs and pads, the jump,
-// the end of the game, and the layout-file commands.
+// the end of the game, undo and redo, and the layout-file commands. The game itself (board,
+// rules, history) is the model's; these handlers route events to it and bring the scene in line.
 #include <QFile>
 #include <QFileDialog>
 #include <QTimer>
@@ -10,12 +11,10 @@
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
 #include "engine/sound/play_cue.h"
-#include "game/can_move.h"
-#include "game/jump.h"
 #include "game/layout_file.h"
 #include "game/layouts.h"
 #include "scene/board_picks.h"
-#include "scene/elapsed_time.h"
+#include "scene/board_view.h"
 #include "scene/jump_animation.h"
 #include "scene/pond_scene.h"
 
@@ -28,34 +27,26 @@ std::filesystem::path ChosenFile(const QFileDialog& dialog) {
 }
 }  // namespace
 
-void Tfrm_1::StartGame() {
+void Tfrm_1::StartGame(const TBoardOrigin& origin) {
+  game_.Start(BoardLayout, origin, Now());
+  ShowGameInPlay();
+}
+
+// The scene in line with a game that begins: texts, heads-up display, the board, no selection,
+// nothing left of an earlier jump, and the start tune.
+void Tfrm_1::ShowGameInPlay() {
   TPondScene& p = *Pond;
   p.stx_GameOver->Visible = false;
   p.hds_Back->Visible = true;
   p.htx_1->Visible = true;
   p.htx_2->Visible = true;
   p.stx_Name->Visible = false;
-  GameStart = NowAsDateTime();
-  tim_Fx->stop();
-  EndJumpAnimation(p, *fxm_Splash);  // nothing of an earlier jump may act on the new board
-  FrogCount = 0;
-  for (int cell = 0; cell < BoardCells; ++cell) {
-    Board[cell] = BoardLayout[cell];
-    engine::TGLBaseSceneObject& pad = p.dmc_Greens->Child(static_cast<std::size_t>(cell));
-    engine::TGLBaseSceneObject& frog = p.dmc_Frogs->Child(static_cast<std::size_t>(cell));
-    pad.Visible = false;
-    frog.Visible = false;
-    if (Board[cell] != cellWater) {
-      pad.Visible = true;
-      if (Board[cell] == cellFrog) {
-        frog.Visible = true;
-        ++FrogCount;
-      }
-    }
-  }
+  EndRunningJump();  // nothing of an earlier jump may act on the new board
+  ShowBoard(p, game_.Board());
   p.ffm_Selector->Visible = false;
   p.dmc_Sound->SetTurnAngle(-90.0f);
   engine::PlayCue(*p.dmc_S, *fmd_1, *snd_1, "Quest1.wav");
+  UpdateMoveItems();
 }
 
 void Tfrm_1::NewGame() {
@@ -66,14 +57,15 @@ void Tfrm_1::NewGame() {
 void Tfrm_1::LoadLayoutFile() {
   QFileDialog* dialog = OD1();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-  LoadLayout(ChosenFile(*dialog), BoardLayout);  // a failed load leaves the layout and the game alone
-  StartGame();
+  const std::filesystem::path file = ChosenFile(*dialog);
+  LoadLayout(file, BoardLayout);  // a failed load leaves the layout and the game alone
+  StartGame({file.filename().string()});
 }
 
 void Tfrm_1::SaveLayoutFile() {
   QFileDialog* dialog = SD1();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-  SaveLayout(ChosenFile(*dialog), Board);
+  SaveLayout(ChosenFile(*dialog), Board());
 }
 
 void Tfrm_1::PlayCue(const std::string& name) { engine::PlayCue(*Pond->dmc_Frogs, *fmd_1, *snd_1, name); }
@@ -87,19 +79,19 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
   }
   engine::TGLSceneViewer* viewer = vwr_1->isVisible() ? vwr_1 : vwf_1->Viewer();
   engine::TGLBaseSceneObject* picked = viewer ? viewer->GetPickedObject(X, Y) : nullptr;
-  PickedTag = picked ? picked->Tag : 0;
+  pickedTag_ = picked ? picked->Tag : 0;
   const TBoardPick pick = ClassifyPick(p, picked);
   switch (pick.Kind) {
     case TPickKind::Nothing:
       p.ffm_Selector->Visible = false;
       break;
     case TPickKind::Frog:
-      SelectedFrog = picked;
+      selectedFrog_ = picked;
       PlaceSelectorOver(p, *picked);
       PlayCue("Frog.wav");
       break;
     case TPickKind::Pad:
-      if (p.ffm_Selector->Visible && SelectedFrog) JumpTo(pick.Cell);
+      if (p.ffm_Selector->Visible && selectedFrog_) JumpTo(pick.Cell);
       break;
     case TPickKind::Other:
       break;
@@ -108,26 +100,61 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
 
 void Tfrm_1::JumpTo(int landingCell) {
   TPondScene& p = *Pond;
-  const int origin = p.dmc_Frogs->IndexOf(SelectedFrog);
-  const std::optional<int> middle = JumpMiddle(origin, landingCell);
-  if (!middle) return;
-  engine::TGLBaseSceneObject& middleFrog = p.dmc_Frogs->Child(static_cast<std::size_t>(*middle));
-  const std::optional<TJump> jump = ::TryJump(Board, origin, landingCell, middleFrog.Visible);
+  const std::optional<TJump> jump = game_.Jump(p.dmc_Frogs->IndexOf(selectedFrog_), landingCell);
   if (!jump) return;  // the selection stays
 
-  CapturedFrog = &middleFrog;
-  Board[jump->middle] = cellEmpty;
-  CapturedFrog->Visible = false;
-  Board[jump->origin] = cellEmpty;
-  Board[jump->landing] = cellFrog;
-  LaunchFlyingFrog(p, *CapturedFrog);
+  capturedFrog_ = &FrogOf(p, jump->middle);
+  capturedFrog_->Visible = false;
+  LaunchFlyingFrog(p, *capturedFrog_);
   JumpPhase = 0;
-  SelectedFrog->Visible = false;
-  --FrogCount;
-  if (!CanMove(Board)) {
-    PlayCue("End.wav");
-    p.stx_GameOver->SetPosition(kGameOverPlace);
-    p.stx_GameOver->Visible = true;
-    engine::GetOrCreateInertia(*p.stx_GameOver).TranslationSpeed = kGameOverDrift;
-  }
+  selectedFrog_->Visible = false;
+  if (game_.MadeCount() == 1 && game_.Moves().size() == 1) kept_.reset();  // this game replaces the kept one
+  if (game_.IsOver()) AnnounceGameOver();
+  UpdateMoveItems();
+}
+
+void Tfrm_1::AnnounceGameOver(bool withCue) {
+  TPondScene& p = *Pond;
+  if (withCue) PlayCue("End.wav");
+  p.stx_GameOver->SetPosition(kGameOverPlace);
+  p.stx_GameOver->Visible = true;
+  engine::GetOrCreateInertia(*p.stx_GameOver).TranslationSpeed = kGameOverDrift;
+}
+
+// Whatever is left of the last jump ends at once, as a new game ends it: the flight (its landing
+// frog not yet shown), the selector's burst and repair, the splash's emission. No frog selected.
+void Tfrm_1::EndRunningJump() {
+  tim_Fx->stop();
+  EndJumpAnimation(*Pond, *fxm_Splash);
+}
+
+// Undo takes back the last jump at once, also one still in flight; the clock runs on.
+void Tfrm_1::Undo() {
+  if (!game_.CanUndo()) return;
+  EndRunningJump();
+  const TJump jump = *game_.Undo();
+  ShowJumpTakenBack(*Pond, jump);
+  Pond->stx_GameOver->Visible = false;  // play goes on
+  PlayCue("Frog.wav");
+  UpdateMoveItems();
+}
+
+// Redo makes the jump again at once, without its flight; the last one announces the end again.
+void Tfrm_1::Redo() {
+  if (!game_.CanRedo()) return;
+  EndRunningJump();
+  const TJump jump = *game_.Redo();
+  ShowJumpMade(*Pond, jump);
+  capturedFrog_ = &FrogOf(*Pond, jump.middle);
+  if (game_.IsOver())
+    AnnounceGameOver();
+  else
+    PlayCue("Bubble.wav");
+  UpdateMoveItems();
+}
+
+void Tfrm_1::UpdateMoveItems() {
+  Undo1->setEnabled(game_.CanUndo());
+  Redo1->setEnabled(game_.CanRedo());
+  Resume1->setEnabled(kept_.has_value());
 }

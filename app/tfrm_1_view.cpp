@@ -1,10 +1,12 @@
-// The main window's view handlers: camera orbit by right-button drag, the keys (Esc, keypad
-// zoom, F12 full screen) from whichever view has the keyboard, and the unused wheel.
+// The main window's view handlers: camera orbit by right-button drag, the keys of the game's key
+// table from whichever view has the keyboard, and the unused wheel.
+#include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "app/game_keys.h"
 #include "app/tfrm_1.h"
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
@@ -39,21 +41,35 @@ void Tfrm_1::vwr_1MouseMove(Qt::MouseButtons Shift, int X, int Y) {
   DragOrigin = {X, Y};
 }
 
+// Both views' keys, through the one key table. During a flight only the keys that act then
+// (the view's, and those of menu commands) count.
 void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
-  switch (ViewKeyOf(Key, Shift)) {
-    case TViewKey::Close:
+  const TGameCommand command = CommandOfKey(Key, Shift);
+  if (Pond->ffm_FrogJump->Visible && !ActsDuringFlight(command)) return;
+  // A menu command's key acts as its item does: not at all while the item is greyed out.
+  auto click = [this](QAction* item) {
+    if (item->isEnabled()) MenuClick(item);
+  };
+  switch (command) {
+    case TGameCommand::Close:
       close();
       break;
-    case TViewKey::ZoomIn:
+    case TGameCommand::ZoomIn:
       ZoomCameraIn(*Pond->cam_1);
       break;
-    case TViewKey::ZoomOut:
+    case TGameCommand::ZoomOut:
       ZoomCameraOut(*Pond->cam_1);
       break;
-    case TViewKey::FullScreen:
+    case TGameCommand::FullScreen:
       ToggleFullScreen();
       break;
-    case TViewKey::None:
+    case TGameCommand::Undo:
+      click(Undo1);
+      break;
+    case TGameCommand::Redo:
+      click(Redo1);
+      break;
+    case TGameCommand::None:
       break;
   }
 }

@@ -2,12 +2,11 @@
 // height event.
 #include "app/tfrm_1.h"
 #include "engine/cadencer.h"
-#include "scene/elapsed_time.h"
 #include "scene/heads_up.h"
 #include "scene/pond_scene.h"
 
 void Tfrm_1::tim_1Timer() {
-  RefreshHeadsUp(*Pond, FrogCount, GameStart, NowAsDateTime(), ElapsedText);
+  RefreshHeadsUp(*Pond, FrogCount(), GameStart(), Now(), ElapsedText);
   StepWaterTexture(*Pond->hgf_W, Pond->mtl_W, WaterFrame);
 }
 

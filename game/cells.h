@@ -15,6 +15,10 @@ inline constexpr std::uint8_t cellEmpty = 0;  // pad without a frog
 inline constexpr std::uint8_t cellFrog = 1;   // pad with a frog
 inline constexpr std::uint8_t cellWater = 2;  // no pad
 
+// The scene tells pads from frogs by their tags: a frog carries its CellIndex, a pad
+// PadTagBase + CellIndex.
+inline constexpr int PadTagBase = 200;
+
 constexpr int CellIndex(int row, int col) { return row * BoardSide + col; }
 constexpr int RowOf(int cell) { return cell / BoardSide; }
 constexpr int ColOf(int cell) { return cell % BoardSide; }

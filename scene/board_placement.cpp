@@ -41,12 +41,12 @@ TCellTable BuildBoard(TPondScene& pond) {
   pond.ffm_Frog->SetScale(boardScale);
 
   TCellTable table{};
-  for (int row = 0; row <= 10; ++row) {
-    for (int column = 0; column <= 10; ++column) {
-      const int cell = row * 11 + column;
+  for (int row = 0; row < BoardSide; ++row) {
+    for (int column = 0; column < BoardSide; ++column) {
+      const int cell = CellIndex(row, column);
       const int r = engine::RandomInt(30) - 15;  // -15 .. 14
       AddBoardProxy(*pond.dmc_Greens, *pond.ffm_Green, *pond.ffm_Frog, boardScale, PadPosition(row, column),
-                    cell + 200);
+                    PadTagBase + cell);
       AddBoardProxy(*pond.dmc_Frogs, *pond.ffm_Frog, *pond.ffm_Frog, boardScale, FrogPosition(row, column), cell);
       table[column][row] = {cell, static_cast<float>(90 - 5 * row + r)};
     }
@@ -58,7 +58,8 @@ TCellTable BuildBoard(TPondScene& pond) {
 }
 
 void AnimateBobbing(TPondScene& pond, const TCellTable& cellTable, double newTime) {
-  if (pond.dmc_Greens->Count() < 121 || pond.dmc_Frogs->Count() < 121) return;  // start-up stopped early
+  constexpr auto kCells = static_cast<std::size_t>(BoardCells);
+  if (pond.dmc_Greens->Count() < kCells || pond.dmc_Frogs->Count() < kCells) return;  // start-up stopped early
   for (const auto& column : cellTable) {
     for (const TCellEntry& cell : column) {
       const float theta = static_cast<float>(30.0 + 4.0 * std::sin(5.0 * newTime + cell.Phase));

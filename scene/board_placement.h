@@ -1,10 +1,12 @@
 #pragma once
-// The board in the scene: a lily-pad proxy and a frog proxy for each of the 121 cells, made once
+// The board in the scene: a lily-pad proxy and a frog proxy for each cell of the grid, made once
 // at start-up, and their gentle rocking every cadencer step.
 #include <array>
 #include <cstdint>
 
 #include <glm/vec3.hpp>
+
+#include "game/cells.h"
 
 struct TPondScene;
 
@@ -14,13 +16,13 @@ struct TCellEntry {
 };
 
 // Indexed [column][row].
-using TCellTable = std::array<std::array<TCellEntry, 11>, 11>;
+using TCellTable = std::array<std::array<TCellEntry, BoardSide>, BoardSide>;
 
 // Where the pad of a cell stands in the board's frame; the frog stands 0.05 higher, 0.1 further out.
 glm::vec3 PadPosition(int row, int column);
 glm::vec3 FrogPosition(int row, int column);
 
-// Appends the 242 hidden proxies in CellIndex order (phases drawn from the program's generator)
+// Appends the hidden pad and frog proxies of every cell in CellIndex order (phases drawn from the program's generator)
 // and moves the selector, the frog master and the flying frog under dmc_Frogs, in that order.
 TCellTable BuildBoard(TPondScene& pond);
 

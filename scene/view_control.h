@@ -1,7 +1,6 @@
 #pragma once
 // The player's view of the pond: orbiting the camera by right-button drags and zooming with the
 // numeric keypad.
-#include <QtCore/qnamespace.h>
 #include <cstdint>
 
 namespace engine {
@@ -10,11 +9,6 @@ class TGLCamera;
 
 // 1 while the full-screen view is in use, 0 in the window.
 extern std::uint8_t FullScreenOn;
-
-// What a key does to the view.
-enum class TViewKey { None, Close, ZoomIn, ZoomOut, FullScreen };
-// Esc, the keypad's + and −, F12; everything else (the main keyboard's + and − too) is None.
-TViewKey ViewKeyOf(int key, Qt::KeyboardModifiers modifiers);
 
 // One drag step, in degrees: orbit the camera around its target by (pitch, turn); a step that
 // would take it below height 1 (the water) keeps its turn and loses its pitch.

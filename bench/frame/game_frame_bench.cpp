@@ -76,7 +76,7 @@ class Player {
   void JumpWhenLanded() {
     if (Flying()) return;
     if (frm_.tim_Fx->isActive()) frm_.tim_FxTimer();
-    CollectLegalJumps(frm_.Board, jumps_);
+    CollectLegalJumps(frm_.Board(), jumps_);
     if (jumps_.empty()) {
       frm_.NewGame();
       return;

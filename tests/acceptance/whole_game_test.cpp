@@ -33,7 +33,7 @@ TEST_F(WholeGame, PlaysTheCentreSolutionToOneFrogWithTheRealPointer) {
   EXPECT_NEAR(cam.DistanceToTarget(), distance, 1e-3f);
 
   ChooseFromMenu(frm->New1);
-  ASSERT_TRUE(WaitFor([&] { return frm->FrogCount == 44; }, 3000)) << "New game did not start";
+  ASSERT_TRUE(WaitFor([&] { return frm->FrogCount() == 44; }, 3000)) << "New game did not start";
 
   const std::vector<TJump> jumps = CentreSolution();
   ASSERT_EQ(jumps.size(), 43u);
@@ -42,17 +42,17 @@ TEST_F(WholeGame, PlaysTheCentreSolutionToOneFrogWithTheRealPointer) {
     SCOPED_TRACE(testing::Message() << "jump " << i + 1 << " from cell " << j.origin << " to " << j.landing);
     ASSERT_TRUE(SelectFrog(RowOf(j.origin), ColOf(j.origin))) << "could not select the frog";
     XClick(Global(ViewPointOf(Pad(RowOf(j.landing), ColOf(j.landing)))));
-    ASSERT_EQ(frm->Board[j.landing], cellFrog)
-        << "the pad press made no jump; it picked tag " << frm->PickedTag << ", selector shown "
+    ASSERT_EQ(frm->Board()[j.landing], cellFrog)
+        << "the pad press made no jump; it picked tag " << frm->PickedTag() << ", selector shown "
         << frm->Pond->ffm_Selector->Visible;
     ASSERT_TRUE(WaitFor([&] { return !frm->Pond->ffm_FrogJump->Visible; }, 5000)) << "no splash";
     // A frog selected before the effect timer's repair would lose its selector to it.
     ASSERT_TRUE(WaitFor([&] { return !frm->tim_Fx->isActive(); }, 3000));
   }
-  EXPECT_EQ(frm->FrogCount, 1);
+  EXPECT_EQ(frm->FrogCount(), 1);
   EXPECT_TRUE(frm->Pond->stx_GameOver->Visible);
   ASSERT_TRUE(WaitFor([&] { return frm->Pond->htx_1->Text == "Vumli 1"; }, 1000)) << frm->Pond->htx_1->Text;
-  EXPECT_EQ(frm->Board[CellIndex(5, 5)], cellFrog);
+  EXPECT_EQ(frm->Board()[CellIndex(5, 5)], cellFrog);
 
   QTemporaryDir dir;
   const QString saved = dir.filePath("one-frog.vmp");
@@ -65,10 +65,10 @@ TEST_F(WholeGame, PlaysTheCentreSolutionToOneFrogWithTheRealPointer) {
   EXPECT_EQ(bytes[CellIndex(5, 5)], '\1');
 
   ChooseFromMenu(frm->New1);
-  ASSERT_TRUE(WaitFor([&] { return frm->FrogCount == 44; }, 3000));
+  ASSERT_TRUE(WaitFor([&] { return frm->FrogCount() == 44; }, 3000));
   ChooseFile(frm->Load1, frm->OD1(), saved);
   EXPECT_FALSE(frm->OD1()->isVisible());
-  ASSERT_TRUE(WaitFor([&] { return frm->FrogCount == 1; }, 5000)) << "Load did not restore the position";
-  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(frm->Board.data()), 121), bytes);
+  ASSERT_TRUE(WaitFor([&] { return frm->FrogCount() == 1; }, 5000)) << "Load did not restore the position";
+  EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(frm->Board().data()), 121), bytes);
   EXPECT_FALSE(frm->Pond->stx_GameOver->Visible) << "a loaded game is not over until a jump";
 }

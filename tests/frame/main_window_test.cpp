@@ -33,16 +33,17 @@ TEST(MainWindow, StartsUpWithItsSizeFontAndCaption) {
   // This test program has no version record of its own, so the caption shows 0.0.
   EXPECT_EQ(frm.windowTitle().toStdString(), "Vumli 3D - V 0.0");
   EXPECT_EQ(frm.VersionCaption, frm.windowTitle());
-  EXPECT_EQ(frm.PickedTag, 0);
+  EXPECT_EQ(frm.PickedTag(), 0);
 }
 
 TEST(MainWindow, MenuBarHoldsTheDropDownAndInfo) {
   Tfrm_1 frm;
   const QList<QAction*> bar = frm.menuBar()->actions();
-  ASSERT_EQ(bar.size(), 2);
+  ASSERT_EQ(bar.size(), 3);
   EXPECT_EQ(bar[0]->text().toStdString(), "&Főmenü");
   EXPECT_EQ(bar[0]->menu(), frm.Mn1);
-  EXPECT_EQ(bar[1], frm.Info1);
+  EXPECT_EQ(bar[1]->menu(), frm.Mn2);  // "Lépések", between the main menu and Info
+  EXPECT_EQ(bar[2], frm.Info1);
   EXPECT_EQ(frm.Info1->text().toStdString(), "Info");
   EXPECT_EQ(Tfrm_1::TagOf(frm.Info1), 6);
 

@@ -18,7 +18,9 @@
 #include "scene/pond_scene.h"
 #include "scene/view_control.h"
 #include "scene/water.h"
+#include "game/layouts.h"
 #include "tests/hud/locale_scope.h"
+#include "tests/play/play_fixture.h"
 
 namespace {
 
@@ -34,7 +36,10 @@ class MotionWindow : public ::testing::Test {
     ASSERT_TRUE(frm.StartedUp());
     frm.tim_1->stop();  // the tests tick it themselves
   }
-  void TearDown() override { FullScreenOn = 0; }
+  void TearDown() override {
+    FullScreenOn = 0;
+    BoardLayout = DefaultLayout;
+  }
 
   void ShowWindow() {
     frm.show();
@@ -49,8 +54,29 @@ class MotionWindow : public ::testing::Test {
     QCoreApplication::sendEvent(viewer, &e);
   }
 
+  // A game from `layout` started at the test's own clock, which only moves when told to.
+  void StartAtTestClock(const TBoard& layout) {
+    frm.SetClock([this] { return clockNow; });
+    BoardLayout = layout;
+    frm.StartGame();
+  }
+  // A left press on a cell's frog or pad, through the window's press handler.
+  void PressObject(const engine::TGLBaseSceneObject& object, float meshY) {
+    const QPoint at = ViewPointIn(frm, object, meshY);
+    frm.vwr_1MouseDown(Qt::LeftButton, at.x(), at.y());
+  }
+
+  double clockNow = 45000.0;  // days; read by the window through its clock
   Tfrm_1 frm;
 };
+
+// `frogs` frogs side by side from row 1 on, none of them able to jump.
+TBoard FrogsInRows(int frogs) {
+  TBoard board;
+  board.fill(cellWater);
+  for (int i = 0; i < frogs; ++i) board[CellIndex(1 + i / 9, 1 + i % 9)] = cellFrog;
+  return board;
+}
 
 }  // namespace
 
@@ -132,8 +158,8 @@ TEST_F(MotionWindow, TheWaterTakesItsNewShapeOncePerFrameChange) {
 TEST_F(MotionWindow, ThePanelShowsFrogsAndMinutesAndSeconds) {
   Locale hu("hu_HU.UTF-8");
   if (!hu.ok()) GTEST_SKIP() << "locale hu_HU.UTF-8 is not installed";
-  frm.FrogCount = 12;
-  frm.GameStart = NowAsDateTime() - (5 * 60 + 23.4) * kSecond;
+  StartAtTestClock(FrogsInRows(12));
+  clockNow += (5 * 60 + 23.4) * kSecond;
   frm.tim_1Timer();
   EXPECT_EQ(frm.Pond->htx_1->Text, "Vumli 12");
   EXPECT_EQ(frm.Pond->htx_1->ModulateColor, glm::vec4(1, 1, 0, 1));
@@ -145,20 +171,25 @@ TEST_F(MotionWindow, ThePanelShowsFrogsAndMinutesAndSeconds) {
 TEST_F(MotionWindow, ATwelveHourLocaleKeepsItsMarker) {
   Locale us("en_US.UTF-8");
   if (!us.ok()) GTEST_SKIP() << "locale en_US.UTF-8 is not installed";
-  frm.GameStart = NowAsDateTime() - (5 * 60 + 23.4) * kSecond;
+  StartAtTestClock(FrogsInRows(1));
+  clockNow += (5 * 60 + 23.4) * kSecond;
   frm.tim_1Timer();
   EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 05:23 AM");
 }
 
 TEST_F(MotionWindow, TheTimeStopsOnceTheGameIsOver) {
   Locale c("C.UTF-8");
-  frm.FrogCount = 3;
-  frm.GameStart = NowAsDateTime() - (62 + 0.4) * kSecond;
+  ShowWindow();
+  // Three frogs; the one jump there is leaves two that cannot move.
+  StartAtTestClock(Layout({{CellIndex(5, 3), cellFrog}, {CellIndex(5, 4), cellFrog}, {CellIndex(5, 5), cellEmpty},
+                           {CellIndex(5, 7), cellFrog}}));
+  clockNow += (62 + 0.4) * kSecond;
   frm.tim_1Timer();
   EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 01:02");
-  frm.Pond->stx_GameOver->Visible = true;
-  frm.FrogCount = 2;  // the last jump
-  frm.GameStart -= 600 * kSecond;
+  PressObject(frm.Pond->dmc_Frogs->Child(CellIndex(5, 3)), kFrogBodyY);
+  PressObject(frm.Pond->dmc_Greens->Child(CellIndex(5, 5)), 0.0f);  // the last jump
+  ASSERT_TRUE(frm.Pond->stx_GameOver->Visible);
+  clockNow += 600 * kSecond;
   frm.tim_1Timer();
   EXPECT_EQ(frm.Pond->htx_1->Text, "Vumli 2");
   EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 01:02");

@@ -35,7 +35,7 @@ TEST_F(PlayWindow, StartUpMakesTheProxiesHiddenAndNoGame) {
 }
 
 TEST_F(PlayWindow, PadsAndFrogsRockWithinTheirRange) {
-  QTest::qWait(300);
+  StepScene(0.3);
   for (int cell = 0; cell < 121; ++cell) {
     const float pitch = frm->Pond->dmc_Frogs->Child(cell).PitchAngle();
     EXPECT_GE(pitch, 26.0f - 1e-3f);
@@ -65,7 +65,7 @@ TEST_F(PlayWindow, NewGameShowsThePlusShapedPond) {
   }
   EXPECT_EQ(pads, 45);
   EXPECT_EQ(frogs, 44);
-  EXPECT_EQ(frm->FrogCount, 44);
+  EXPECT_EQ(frm->FrogCount(), 44);
   EXPECT_TRUE(Pad(5, 5).Visible);
   EXPECT_FALSE(Frog(5, 5).Visible);
   EXPECT_TRUE(p.hds_Back->Visible);
@@ -81,15 +81,17 @@ TEST_F(PlayWindow, UnknownCellCodesShowAPadWithoutAFrog) {
   EXPECT_TRUE(Pad(0, 10).Visible);
   EXPECT_FALSE(Frog(0, 10).Visible);
   EXPECT_TRUE(Pad(1, 0).Visible);
-  EXPECT_EQ(frm->FrogCount, 1);
-  EXPECT_EQ(frm->Board[11], 255);
+  EXPECT_EQ(frm->FrogCount(), 1);
+  EXPECT_EQ(frm->Board()[11], 255);
 }
 
 TEST_F(PlayWindow, EveryNewGameResetsTheClock) {
   frm->NewGame();
-  const double first = frm->GameStart;
-  QTest::qWait(50);
+  EXPECT_GT(frm->GameStart(), 40000.0) << "GameStart counts days since the end of 1899";
+  UseTestClock();
   frm->NewGame();
-  EXPECT_GT(frm->GameStart, first);
-  EXPECT_GT(first, 40000.0) << "GameStart counts days since the end of 1899";
+  EXPECT_EQ(frm->GameStart(), testNow);
+  testNow += 1.0 / 86400.0;
+  frm->NewGame();
+  EXPECT_EQ(frm->GameStart(), testNow);
 }

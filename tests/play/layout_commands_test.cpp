@@ -78,7 +78,7 @@ TEST_F(LayoutCommands, SaveThenLoadRestartsThePositionReached) {
   frm->NewGame();
   PressFrog(5, 3);
   PressPad(5, 5);
-  const TBoard reached = frm->Board;
+  const TBoard reached = frm->Board();
   const QString file = dir.filePath("after-one-jump.vmp");
   Run(frm->Save1, file);
   ASSERT_EQ(ReadFile(file).size(), 121);
@@ -87,8 +87,24 @@ TEST_F(LayoutCommands, SaveThenLoadRestartsThePositionReached) {
   frm->NewGame();
   ASSERT_TRUE(WaitFor([&] { return !frm->Pond->ffm_FrogJump->Visible; }));
   Run(frm->Load1, file);
-  EXPECT_EQ(frm->Board, reached);
-  EXPECT_EQ(frm->FrogCount, 43);
+  EXPECT_EQ(frm->Board(), reached);
+  EXPECT_EQ(frm->FrogCount(), 43);
+}
+
+TEST_F(LayoutCommands, SaveWritesTheBoardAsTheHistoryLeavesIt) {
+  frm->NewGame();
+  PressFrog(5, 3);
+  PressPad(5, 5);
+  FinishJump();
+  frm->Undo1->trigger();
+  const QString file = dir.filePath("undone.vmp");
+  Run(frm->Save1, file);
+  EXPECT_EQ(ReadFile(file), QByteArray(reinterpret_cast<const char*>(DefaultLayout.data()), BoardCells));
+  frm->Redo1->trigger();
+  const QString redone = dir.filePath("redone.vmp");
+  Run(frm->Save1, redone);
+  EXPECT_EQ(ReadFile(redone), QByteArray(reinterpret_cast<const char*>(frm->Board().data()), BoardCells));
+  EXPECT_EQ(ReadFile(redone)[CellIndex(5, 5)], cellFrog);
 }
 
 TEST_F(LayoutCommands, SaveBeforeAnyGameWritesEmptyPadsThatLoadAsNoGameOver) {
@@ -96,7 +112,7 @@ TEST_F(LayoutCommands, SaveBeforeAnyGameWritesEmptyPadsThatLoadAsNoGameOver) {
   Run(frm->Save1, file);
   EXPECT_EQ(ReadFile(file), QByteArray(121, '\0'));
   Run(frm->Load1, file);
-  EXPECT_EQ(frm->FrogCount, 0);
+  EXPECT_EQ(frm->FrogCount(), 0);
   EXPECT_TRUE(Pad(0, 0).Visible);
   EXPECT_FALSE(frm->Pond->stx_GameOver->Visible);
 }
@@ -105,14 +121,14 @@ TEST_F(LayoutCommands, ATooShortFileIsReportedAndTheGameGoesOn) {
   frm->NewGame();
   PressFrog(5, 3);
   PressPad(5, 5);
-  const TBoard before = frm->Board;
+  const TBoard before = frm->Board();
   const QString file = dir.filePath("short.vmp");
   WriteFile(file, QByteArray(120, '\1'));
   const Answer answer = Run(frm->Load1, file);
   EXPECT_TRUE(answer.boxSeen);
   EXPECT_EQ(answer.boxText.toStdString(), "Read beyond end of file.");
-  EXPECT_EQ(frm->Board, before);
-  EXPECT_EQ(frm->FrogCount, 43);
+  EXPECT_EQ(frm->Board(), before);
+  EXPECT_EQ(frm->FrogCount(), 43);
 }
 
 TEST_F(LayoutCommands, ALongerFileLoadsItsFirst121Bytes) {
@@ -123,17 +139,17 @@ TEST_F(LayoutCommands, ALongerFileLoadsItsFirst121Bytes) {
   const QString file = dir.filePath("long.vmp");
   WriteFile(file, bytes);
   Run(frm->Load1, file);
-  EXPECT_EQ(frm->FrogCount, 2);
-  EXPECT_EQ(frm->Board[CellIndex(4, 6)], cellEmpty);
+  EXPECT_EQ(frm->FrogCount(), 2);
+  EXPECT_EQ(frm->Board()[CellIndex(4, 6)], cellEmpty);
 }
 
 TEST_F(LayoutCommands, CancellingEitherDialogChangesNothing) {
   frm->NewGame();
-  const TBoard before = frm->Board;
+  const TBoard before = frm->Board();
   Run(frm->Load1, QString());
   Run(frm->Save1, QString());
-  EXPECT_EQ(frm->Board, before);
-  EXPECT_EQ(frm->FrogCount, 44);
+  EXPECT_EQ(frm->Board(), before);
+  EXPECT_EQ(frm->FrogCount(), 44);
 }
 
 TEST_F(LayoutCommands, NewGameIsThePlusShapedPondWhateverWasLoaded) {
@@ -141,6 +157,6 @@ TEST_F(LayoutCommands, NewGameIsThePlusShapedPondWhateverWasLoaded) {
   Run(frm->Save1, file);
   Run(frm->Load1, file);
   frm->New1->trigger();
-  EXPECT_EQ(frm->Board, DefaultLayout);
-  EXPECT_EQ(frm->FrogCount, 44);
+  EXPECT_EQ(frm->Board(), DefaultLayout);
+  EXPECT_EQ(frm->FrogCount(), 44);
 }

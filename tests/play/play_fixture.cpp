@@ -1,8 +1,10 @@
 #include "tests/play/play_fixture.h"
 
 #include <QTest>
+#include <QTimer>
 #include <glm/vec4.hpp>
 
+#include "engine/cadencer.h"
 #include "engine/camera.h"
 #include "engine/scene_viewer.h"
 #include "game/layouts.h"
@@ -31,8 +33,12 @@ engine::TGLBaseSceneObject& PlayWindow::Pad(int row, int col) const {
 }
 
 QPoint PlayWindow::ViewPointOf(const engine::TGLBaseSceneObject& object, float meshY) const {
-  const engine::TGLCamera& cam = *frm->Pond->cam_1;
-  const int w = frm->vwr_1->width(), h = frm->vwr_1->height();
+  return ViewPointIn(*frm, object, meshY);
+}
+
+QPoint ViewPointIn(const Tfrm_1& frm, const engine::TGLBaseSceneObject& object, float meshY) {
+  const engine::TGLCamera& cam = *frm.Pond->cam_1;
+  const int w = frm.vwr_1->width(), h = frm.vwr_1->height();
   const glm::vec4 world = object.AbsoluteMatrix() * glm::vec4(0.0f, meshY, 0.0f, 1.0f);
   const glm::vec4 clip = cam.ProjectionMatrix(w, h) * cam.ViewMatrix() * world;
   return QPoint(static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * w),
@@ -44,8 +50,7 @@ void PlayWindow::PressAt(QPoint p, Qt::MouseButton button) {
   QTest::mouseRelease(frm->vwr_1, button, Qt::NoModifier, p);
 }
 
-// The frog's body stands above its base point: press a little up its mesh.
-void PlayWindow::PressFrog(int row, int col) { PressAt(ViewPointOf(Frog(row, col), 15.0f)); }
+void PlayWindow::PressFrog(int row, int col) { PressAt(ViewPointOf(Frog(row, col), kFrogBodyY)); }
 
 void PlayWindow::PressPad(int row, int col) { PressAt(ViewPointOf(Pad(row, col))); }
 
@@ -57,6 +62,32 @@ bool PlayWindow::WaitFor(const std::function<bool()>& done, int ms) {
     QTest::qWait(10);
   }
   return true;
+}
+
+namespace {
+constexpr double kFrameTime = 1.0 / 60.0;
+}
+
+void PlayWindow::StepScene(double seconds) {
+  for (double t = 0.0; t < seconds; t += kFrameTime) frm->cad_1->Advance(kFrameTime);
+}
+
+bool PlayWindow::StepUntil(const std::function<bool()>& done, double seconds) {
+  for (double t = 0.0; !done(); t += kFrameTime) {
+    if (t > seconds) return false;
+    frm->cad_1->Advance(kFrameTime);
+  }
+  return true;
+}
+
+void PlayWindow::FinishJump() {
+  ASSERT_TRUE(StepUntil([&] { return !frm->Pond->ffm_FrogJump->Visible; })) << "the flying frog never splashed";
+  ASSERT_TRUE(frm->tim_Fx->isActive());
+  frm->tim_FxTimer();  // its tick, 300 ms after the splash
+}
+
+void PlayWindow::UseTestClock() {
+  frm->SetClock([this] { return testNow; });
 }
 
 void PlayWindow::StartFrom(const TBoard& layout) {

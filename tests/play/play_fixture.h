@@ -28,10 +28,24 @@ class PlayWindow : public ::testing::Test {
   void PressAt(QPoint p, Qt::MouseButton button = Qt::LeftButton);
   // Runs the event loop until `done` holds or `ms` pass; false on time-out.
   static bool WaitFor(const std::function<bool()>& done, int ms = 5000);
+  // Scene time, stepped at 60 frames per second without the event loop: only these steps move
+  // the scene. StepUntil stops once `done` holds; false when `seconds` pass first.
+  void StepScene(double seconds);
+  bool StepUntil(const std::function<bool()>& done, double seconds = 5.0);
+  // A flight to its splash, then the effect timer's tick that clears the selector away.
+  void FinishJump();
   void StartFrom(const TBoard& layout);
+  // The window reads testNow (days) as its clock from here on; it moves only when a test moves it.
+  void UseTestClock();
 
   std::unique_ptr<Tfrm_1> frm;
+  double testNow = 45000.0;
 };
+
+// Where a point of an object (in its own mesh units) shows in a window's view.
+QPoint ViewPointIn(const Tfrm_1& frm, const engine::TGLBaseSceneObject& object, float meshY = 0.0f);
+// The frog's body stands above its base point: a press a little up its mesh hits it.
+inline constexpr float kFrogBodyY = 15.0f;
 
 // A board of water with pads at the given cells holding the given codes.
 TBoard Layout(std::initializer_list<std::pair<int, std::uint8_t>> cells);

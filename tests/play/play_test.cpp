@@ -20,24 +20,26 @@ TEST_F(PlayWindow, TheFirstJumpOfANewGameMovesTheFrogOverItsNeighbour) {
   frm->NewGame();
   PressFrog(5, 3);
   ASSERT_TRUE(frm->Pond->ffm_Selector->Visible) << "the press did not select the frog";
-  EXPECT_EQ(frm->SelectedFrog, &Frog(5, 3));
+  EXPECT_EQ(frm->SelectedFrog(), &Frog(5, 3));
   EXPECT_FLOAT_EQ(frm->Pond->ffm_Selector->Scale().x, kSelectorScale);
 
   PressPad(5, 5);
-  EXPECT_EQ(frm->Board[CellIndex(5, 3)], cellEmpty);
-  EXPECT_EQ(frm->Board[CellIndex(5, 4)], cellEmpty);
-  EXPECT_EQ(frm->Board[CellIndex(5, 5)], cellFrog);
-  EXPECT_EQ(frm->FrogCount, 43);
-  EXPECT_EQ(frm->PickedTag, 200 + CellIndex(5, 5));
+  EXPECT_EQ(frm->Board()[CellIndex(5, 3)], cellEmpty);
+  EXPECT_EQ(frm->Board()[CellIndex(5, 4)], cellEmpty);
+  EXPECT_EQ(frm->Board()[CellIndex(5, 5)], cellFrog);
+  EXPECT_EQ(frm->FrogCount(), 43);
+  EXPECT_EQ(frm->PickedTag(), 200 + CellIndex(5, 5));
   EXPECT_TRUE(Flying(*frm));
   EXPECT_FALSE(Frog(5, 4).Visible);
   EXPECT_FALSE(Frog(5, 3).Visible);
   EXPECT_FALSE(Frog(5, 5).Visible) << "the landing frog shows only at the splash";
 
-  ASSERT_TRUE(WaitFor([&] { return !Flying(*frm); })) << "the flying frog never splashed";
+  ASSERT_TRUE(StepUntil([&] { return !Flying(*frm); })) << "the flying frog never splashed";
   EXPECT_TRUE(Frog(5, 5).Visible);
   EXPECT_TRUE(frm->Pond->ffm_Selector->Visible) << "the selector stays until the effect timer";
-  ASSERT_TRUE(WaitFor([&] { return !frm->Pond->ffm_Selector->Visible; }, 2000));
+  ASSERT_TRUE(frm->tim_Fx->isActive());
+  frm->tim_FxTimer();
+  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
   EXPECT_GT(frm->Pond->ffm_Selector->MeshObjects.TriangleCount(), 0u) << "the selector's mesh was not repaired";
   EXPECT_FALSE(frm->Pond->stx_GameOver->Visible);
 }
@@ -51,12 +53,12 @@ class IllegalPad : public PlayWindow, public ::testing::WithParamInterface<Illeg
 
 TEST_P(IllegalPad, ChangesNothingAndKeepsTheSelection) {
   frm->NewGame();
-  const TBoard before = frm->Board;
+  const TBoard before = frm->Board();
   PressFrog(5, 7);
   ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
   PressPad(GetParam().row, GetParam().col);
-  EXPECT_EQ(frm->Board, before) << GetParam().what;
-  EXPECT_EQ(frm->FrogCount, 44);
+  EXPECT_EQ(frm->Board(), before) << GetParam().what;
+  EXPECT_EQ(frm->FrogCount(), 44);
   EXPECT_FALSE(Flying(*frm));
   EXPECT_TRUE(frm->Pond->ffm_Selector->Visible);
 }
@@ -67,9 +69,9 @@ INSTANTIATE_TEST_SUITE_P(Presses, IllegalPad,
 
 TEST_F(PlayWindow, APadPressWithNothingSelectedDoesNothing) {
   frm->NewGame();
-  const TBoard before = frm->Board;
+  const TBoard before = frm->Board();
   PressPad(5, 5);
-  EXPECT_EQ(frm->Board, before);
+  EXPECT_EQ(frm->Board(), before);
   EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
 }
 
@@ -78,7 +80,7 @@ TEST_F(PlayWindow, PressingTheSkyDeselects) {
   PressFrog(5, 3);
   ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
   PressAt(QPoint(frm->vwr_1->width() / 2, 8));  // sky above the hills
-  EXPECT_EQ(frm->PickedTag, 0);
+  EXPECT_EQ(frm->PickedTag(), 0);
   EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
 }
 
@@ -91,7 +93,7 @@ TEST_F(PlayWindow, EveryPressDuringAFlightIsIgnored) {
   frm->vwr_1MouseDown(Qt::RightButton, 100, 100);
   EXPECT_EQ(frm->DragOrigin.x, 7) << "a right press in flight must not start a drag";
   PressFrog(5, 7);
-  EXPECT_EQ(frm->PickedTag, 200 + CellIndex(5, 5)) << "the landing cell must survive until the splash";
+  EXPECT_EQ(frm->PickedTag(), 200 + CellIndex(5, 5)) << "the landing cell must survive until the splash";
 }
 
 TEST_F(PlayWindow, TheFrogOfCellZeroCanBeSelected) {
@@ -99,32 +101,32 @@ TEST_F(PlayWindow, TheFrogOfCellZeroCanBeSelected) {
   StartFrom(Layout({{CellIndex(0, 0), cellFrog}, {CellIndex(1, 0), cellFrog}, {CellIndex(2, 0), cellEmpty}}));
   PressFrog(0, 0);
   ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
-  EXPECT_EQ(frm->SelectedFrog, &Frog(0, 0));
-  EXPECT_EQ(frm->PickedTag, 0);
+  EXPECT_EQ(frm->SelectedFrog(), &Frog(0, 0));
+  EXPECT_EQ(frm->PickedTag(), 0);
   PressPad(2, 0);
-  EXPECT_EQ(frm->Board[CellIndex(2, 0)], cellFrog);
-  EXPECT_EQ(frm->FrogCount, 1);
+  EXPECT_EQ(frm->Board()[CellIndex(2, 0)], cellFrog);
+  EXPECT_EQ(frm->FrogCount(), 1);
 }
 
 TEST_F(PlayWindow, TheLastJumpEndsTheGameAtOnce) {
   StartFrom(Layout({{CellIndex(5, 3), cellFrog}, {CellIndex(5, 4), cellFrog}, {CellIndex(5, 5), cellEmpty}}));
-  EXPECT_EQ(frm->FrogCount, 2);
+  EXPECT_EQ(frm->FrogCount(), 2);
   PressFrog(5, 3);
   PressPad(5, 5);
-  EXPECT_EQ(frm->FrogCount, 1);
+  EXPECT_EQ(frm->FrogCount(), 1);
   TPondScene& p = *frm->Pond;
   EXPECT_TRUE(p.stx_GameOver->Visible) << "game over must come with the last jump, before its splash";
   EXPECT_TRUE(Flying(*frm));
   const glm::vec3 start = p.stx_GameOver->Position();
   EXPECT_NEAR(start.x, -3.5f, 0.2f);
   EXPECT_EQ(engine::GetOrCreateInertia(*p.stx_GameOver).TranslationSpeed, glm::vec3(0.0f, -2.0f, -3.0f));
-  QTest::qWait(300);
+  StepScene(0.3);
   EXPECT_LT(p.stx_GameOver->Position().y, start.y) << "the game-over text does not drift";
 }
 
 TEST_F(PlayWindow, AGameWithoutJumpsIsNeverDeclaredOver) {
   StartFrom(Layout({{CellIndex(2, 2), cellFrog}, {CellIndex(8, 8), cellFrog}}));
-  EXPECT_EQ(frm->FrogCount, 2);
+  EXPECT_EQ(frm->FrogCount(), 2);
   EXPECT_FALSE(frm->Pond->stx_GameOver->Visible);
 }
 
@@ -133,21 +135,21 @@ TEST_F(PlayWindow, ANewGameDuringAFlightEndsTheOldJumpCleanly) {
   PressFrog(5, 3);
   PressPad(5, 5);
   ASSERT_TRUE(Flying(*frm));
-  QTest::qWait(400);  // the selector has shrunk away and is regrowing on the landing cell
+  StepScene(0.4);  // the selector has shrunk away and is regrowing on the landing cell
   StartFrom(Layout({{CellIndex(2, 2), cellFrog}, {CellIndex(5, 5), cellEmpty}}));
   EXPECT_FALSE(Flying(*frm));
   EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
   EXPECT_GT(frm->Pond->ffm_Selector->MeshObjects.TriangleCount(), 0u);
-  QTest::qWait(1200);  // long past the splash the old flight would have had
+  StepScene(1.2);  // long past the splash the old flight would have had
   EXPECT_FALSE(Frog(5, 5).Visible) << "the old jump showed a frog the new board does not have";
-  EXPECT_EQ(frm->FrogCount, 1);
+  EXPECT_EQ(frm->FrogCount(), 1);
 }
 
 TEST_F(PlayWindow, ANewGameBetweenSplashAndRepairRepairsTheSelector) {
   frm->NewGame();
   PressFrog(5, 3);
   PressPad(5, 5);
-  ASSERT_TRUE(WaitFor([&] { return !Flying(*frm); }));
+  ASSERT_TRUE(StepUntil([&] { return !Flying(*frm); }));
   frm->NewGame();
   EXPECT_FALSE(frm->tim_Fx->isActive());
   EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);

@@ -80,27 +80,27 @@ class Soak : public DrivenWindow {
 
   void NewGame() {
     ChooseFromMenu(frm->New1);
-    ASSERT_TRUE(WaitFor([&] { return frm->FrogCount == 44; }, 5000)) << "New game did not start";
+    ASSERT_TRUE(WaitFor([&] { return frm->FrogCount() == 44; }, 5000)) << "New game did not start";
     ++tally.newGames;
   }
 
   void Jump() {
-    const std::vector<TJump> legal = LegalJumps(frm->Board);
+    const std::vector<TJump> legal = LegalJumps(frm->Board());
     if (legal.empty()) return NewGame();
     const TJump j = legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
     if (!SelectFrog(RowOf(j.origin), ColOf(j.origin))) {
       ++tally.missedSelections;  // turned or zoomed out of sight, or hidden behind another frog
       return;
     }
-    const int before = frm->FrogCount;
+    const int before = frm->FrogCount();
     const QPoint pad = ViewPointOf(Pad(RowOf(j.landing), ColOf(j.landing)));
     if (!InView(pad)) {
       ++tally.missedSelections;
       return;
     }
     XClick(Global(pad));
-    if (frm->Board[j.landing] == cellFrog) {
-      EXPECT_EQ(frm->FrogCount, before - 1);
+    if (frm->Board()[j.landing] == cellFrog) {
+      EXPECT_EQ(frm->FrogCount(), before - 1);
       ++tally.jumps;
     }
   }
@@ -178,7 +178,7 @@ class Soak : public DrivenWindow {
     ChooseFile(frm->Save1, frm->SD1(), name);
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "Save wrote no file";
-    EXPECT_EQ(file.readAll(), QByteArray(reinterpret_cast<const char*>(frm->Board.data()), 121))
+    EXPECT_EQ(file.readAll(), QByteArray(reinterpret_cast<const char*>(frm->Board().data()), 121))
         << "the saved file is not the board";
     ++tally.saves;
   }
@@ -188,18 +188,18 @@ class Soak : public DrivenWindow {
     const QString name = SaveName();
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
-      const TBoard before = frm->Board;
+      const TBoard before = frm->Board();
       PressOnNextBox(QMessageBox::Ok, 600);
       ChooseFile(frm->Load1, frm->OD1(), name);
       ASSERT_TRUE(WaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 10000));
-      EXPECT_EQ(frm->Board, before) << "a failed load changed the board";
+      EXPECT_EQ(frm->Board(), before) << "a failed load changed the board";
       ++tally.failedLoads;
       return;
     }
     const QByteArray bytes = file.readAll();
     ChooseFile(frm->Load1, frm->OD1(), name);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(frm->Board.data()), 121), bytes);
-    EXPECT_EQ(frm->FrogCount, CountFrogs(frm->Board));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(frm->Board().data()), 121), bytes);
+    EXPECT_EQ(frm->FrogCount(), CountFrogs(frm->Board()));
     ++tally.loads;
   }
 
@@ -256,7 +256,7 @@ TEST_F(Soak, RandomLegalPlayKeepsTheGameWholeAndItsMemoryFlat) {
     if (HasFatalFailure()) return;
     WaitIdle();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(frm->FrogCount, CountFrogs(frm->Board)) << "the count and the board disagree";
+    ASSERT_EQ(frm->FrogCount(), CountFrogs(frm->Board())) << "the count and the board disagree";
   };
   sample();
   NewGame();

@@ -1,5 +1,5 @@
-// The camera as the player moves it: orbit steps that never dip under the water, the keypad's
-// zoom limits, and which keys do what.
+// The camera as the player moves it: orbit steps that never dip under the water and the keypad's
+// zoom limits (which keys do what is the key table's test).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,25 +91,4 @@ TEST(Zoom, KeypadStepsStopAtTheLimits) {
   EXPECT_LT(view.cam_1.DistanceToTarget(), 25.25f);
   EXPECT_EQ(out - 1, 93) << "steps of 1 % from just under 10 to 25 or more";
   EXPECT_NEAR(view.Heading(), 0.0f, 1e-3f) << "zooming keeps the direction";
-}
-
-TEST(ViewKeys, OnlyTheKeypadZooms) {
-  struct Case {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    TViewKey expected;
-  };
-  const Case cases[] = {
-      {Qt::Key_Escape, Qt::NoModifier, TViewKey::Close},
-      {Qt::Key_Plus, Qt::KeypadModifier, TViewKey::ZoomIn},
-      {Qt::Key_Minus, Qt::KeypadModifier, TViewKey::ZoomOut},
-      {Qt::Key_Plus, Qt::KeypadModifier | Qt::ShiftModifier, TViewKey::ZoomIn},
-      {Qt::Key_Plus, Qt::NoModifier, TViewKey::None},
-      {Qt::Key_Plus, Qt::ShiftModifier, TViewKey::None},
-      {Qt::Key_Minus, Qt::NoModifier, TViewKey::None},
-      {Qt::Key_F12, Qt::NoModifier, TViewKey::FullScreen},
-      {Qt::Key_F11, Qt::NoModifier, TViewKey::None},
-      {Qt::Key_Asterisk, Qt::KeypadModifier, TViewKey::None},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ViewKeyOf(c.key, c.modifiers), c.expected) << "key " << c.key;
 }

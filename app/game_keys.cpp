@@ -1,0 +1,55 @@
+#include "app/game_keys.h"
+
+#include <array>
+
+namespace {
+constexpr Qt::KeyboardModifiers kModifierKeys =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+const std::array<TKeyBinding, 7> kGameKeys{{
+    {TGameCommand::Close, QKeyCombination(Qt::Key_Escape), false},
+    {TGameCommand::ZoomIn, QKeyCombination(Qt::KeypadModifier, Qt::Key_Plus), false},
+    {TGameCommand::ZoomOut, QKeyCombination(Qt::KeypadModifier, Qt::Key_Minus), false},
+    {TGameCommand::FullScreen, QKeyCombination(Qt::Key_F12), false},
+    {TGameCommand::Undo, QKeyCombination(Qt::ControlModifier, Qt::Key_Z), true},
+    {TGameCommand::Redo, QKeyCombination(Qt::ControlModifier, Qt::Key_Y), true},
+    {TGameCommand::Redo, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z), true},
+}};
+
+bool Matches(const TKeyBinding& binding, int key, Qt::KeyboardModifiers modifiers) {
+  if (binding.Key.key() != key) return false;
+  const Qt::KeyboardModifiers wanted = binding.Key.keyboardModifiers();
+  if (binding.Exact) return (modifiers & kModifierKeys) == (wanted & kModifierKeys);
+  return (modifiers & wanted) == wanted;
+}
+}  // namespace
+
+std::span<const TKeyBinding> GameKeys() { return kGameKeys; }
+
+TGameCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers) {
+  for (const TKeyBinding& binding : kGameKeys)
+    if (Matches(binding, key, modifiers)) return binding.Command;
+  return TGameCommand::None;
+}
+
+bool ActsDuringFlight(TGameCommand command) {
+  switch (command) {
+    case TGameCommand::Close:
+    case TGameCommand::ZoomIn:
+    case TGameCommand::ZoomOut:
+    case TGameCommand::FullScreen:
+    case TGameCommand::Undo:
+    case TGameCommand::Redo:  // a menu command: it acts as its menu item does
+      return true;
+    case TGameCommand::None:
+      return false;
+  }
+  return false;
+}
+
+QList<QKeySequence> KeySequences(TGameCommand command) {
+  QList<QKeySequence> keys;
+  for (const TKeyBinding& binding : kGameKeys)
+    if (binding.Command == command) keys << QKeySequence(binding.Key);
+  return keys;
+}

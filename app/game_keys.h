@@ -1,0 +1,31 @@
+#pragma once
+// The one table of the game's keys, read by the key handler of both views (the window and the
+// full-screen view, which has no menu bar) and by the menu, which shows the same keys.
+#include <QKeyCombination>
+#include <QKeySequence>
+#include <QList>
+#include <span>
+
+// What a key asks for. Commands that are also menu items act as the item does.
+enum class TGameCommand { None, Close, ZoomIn, ZoomOut, FullScreen, Undo, Redo };
+
+struct TKeyBinding {
+  TGameCommand Command;
+  QKeyCombination Key;  // the key with the modifiers it needs
+  // Exact: no other modifier may be held (the keypad flag aside). Otherwise extra modifiers are
+  // allowed, as they always were for Esc, F12 and the keypad's zoom keys.
+  bool Exact;
+};
+
+// Every binding, in the order the menu lists a command's keys.
+std::span<const TKeyBinding> GameKeys();
+
+// The command of a key press; None for a key the game does not use.
+TGameCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers);
+
+// Whether a command's key acts while a frog is in flight; the others are ignored then, as
+// presses in the view are.
+bool ActsDuringFlight(TGameCommand command);
+
+// The keys of a command, for the menu item that shows them (e.g. Ctrl+Y and Ctrl+Shift+Z).
+QList<QKeySequence> KeySequences(TGameCommand command);

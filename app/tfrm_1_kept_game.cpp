@@ -1,0 +1,50 @@
+// The game kept between runs: read at start-up, written when the window closes, brought back by
+// "Folytatás".
+#include <QFile>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "app/tfrm_1.h"
+#include "game/layouts.h"
+
+namespace {
+constexpr double kMsPerDay = 86400000.0;
+
+std::filesystem::path PathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
+}  // namespace
+
+QString KeptGameFile() { return PlayerDataDir() + "kept-game"; }
+
+void Tfrm_1::LoadKeptGame() {
+  std::string problem;
+  kept_ = ::ReadKeptGame(PathOf(KeptGameFile()), problem);
+  if (!problem.empty())
+    std::fprintf(stderr, "Vumli: the kept game %s is ignored: %s\n", qPrintable(KeptGameFile()), problem.c_str());
+}
+
+// A game in which nothing was played leaves the kept file alone: only a jump replaces it.
+void Tfrm_1::KeepLiveGame() {
+  if (!startedUp_ || !game_.Started() || !game_.HasHistory()) return;
+  const auto elapsedMs = static_cast<std::int64_t>(std::llround((Now() - game_.GameStart()) * kMsPerDay));
+  try {
+    WriteKeptGame(PathOf(KeptGameFile()), KeepGame(game_, elapsedMs));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "Vumli: the game could not be kept: %s\n", e.what());
+  }
+}
+
+void Tfrm_1::ResumeKeptGame() {
+  if (!kept_) return;
+  TPondGame resumed;
+  const bool ok = ResumeGame(*kept_, Now(), resumed);
+  kept_.reset();  // from now on it is the live game, kept again at the end
+  if (!ok) {      // the file was checked when read: this does not happen
+    UpdateMoveItems();
+    return;
+  }
+  game_ = std::move(resumed);
+  BoardLayout = game_.StartLayout();
+  ShowGameInPlay();
+  if (game_.IsOver()) AnnounceGameOver(false);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The game kept between runs: the board it started from, its origin, the jumps recorded (made and
+// redoable) and the time played. A small binary file of its own, checked strictly on reading.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "game/pond_game.h"
+
+struct TKeptGame {
+  TBoard StartLayout{};
+  TBoardOrigin Origin;
+  std::int64_t ElapsedMs = 0;  // time played when the game was kept
+  std::vector<TJump> Moves;    // every recorded jump, oldest first
+  std::size_t Made = 0;        // how many of them are made; the rest can be redone
+};
+
+// What a game holds, with the time played so far.
+TKeptGame KeepGame(const TPondGame& game, std::int64_t elapsedMs);
+// The kept game as a live one, its clock started `elapsedMs` before `now` (days). False when
+// its jumps do not replay from its start layout.
+bool ResumeGame(const TKeptGame& kept, double now, TPondGame& game);
+
+// The file's bytes: signature, version, start layout, origin, time, jumps, checksum.
+std::vector<std::uint8_t> EncodeKeptGame(const TKeptGame& kept);
+// Nothing when the bytes are not a whole, intact kept game whose jumps replay legally;
+// `problem` then says why in a few words.
+std::optional<TKeptGame> DecodeKeptGame(std::span<const std::uint8_t> bytes, std::string& problem);
+
+// Writes the file whole or not at all: a temporary file beside it, synced, then renamed over it.
+// Creates the folder. Throws std::runtime_error naming the step that failed.
+void WriteKeptGame(const std::filesystem::path& file, const TKeptGame& kept);
+// Nothing, with `problem` empty, when there is no file; nothing with `problem` set when the file
+// cannot be read or is damaged or foreign.
+std::optional<TKeptGame> ReadKeptGame(const std::filesystem::path& file, std::string& problem);

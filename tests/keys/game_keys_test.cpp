@@ -1,0 +1,59 @@
+// The one key table of both views: which key asks for what, which keys act while a frog flies,
+// and the keys the menu shows.
+#include <gtest/gtest.h>
+
+#include "app/game_keys.h"
+
+namespace {
+struct KeyCase {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  TGameCommand expected;
+};
+
+const KeyCase kKeyCases[] = {
+    {Qt::Key_Escape, Qt::NoModifier, TGameCommand::Close},
+    {Qt::Key_Plus, Qt::KeypadModifier, TGameCommand::ZoomIn},
+    {Qt::Key_Minus, Qt::KeypadModifier, TGameCommand::ZoomOut},
+    {Qt::Key_Plus, Qt::KeypadModifier | Qt::ShiftModifier, TGameCommand::ZoomIn},
+    {Qt::Key_Plus, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_Plus, Qt::ShiftModifier, TGameCommand::None},
+    {Qt::Key_Minus, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_F12, Qt::NoModifier, TGameCommand::FullScreen},
+    {Qt::Key_F11, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_Asterisk, Qt::KeypadModifier, TGameCommand::None},
+    {Qt::Key_Z, Qt::ControlModifier, TGameCommand::Undo},
+    {Qt::Key_Y, Qt::ControlModifier, TGameCommand::Redo},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, TGameCommand::Redo},
+    {Qt::Key_Z, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_Y, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, TGameCommand::None},
+    {Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier, TGameCommand::None},
+};
+}  // namespace
+
+TEST(GameKeys, EachKeyAsksForItsCommand) {
+  for (const KeyCase& c : kKeyCases)
+    EXPECT_EQ(CommandOfKey(c.key, c.modifiers), c.expected) << "key " << c.key << " modifiers " << c.modifiers;
+}
+
+TEST(GameKeys, EveryBindingIsFoundAndNoKeyIsBoundTwice) {
+  for (const TKeyBinding& binding : GameKeys()) {
+    EXPECT_EQ(CommandOfKey(binding.Key.key(), binding.Key.keyboardModifiers()), binding.Command)
+        << QKeySequence(binding.Key).toString().toStdString() << " is taken by an earlier binding";
+  }
+}
+
+TEST(GameKeys, TheMenuShowsTheTablesKeys) {
+  EXPECT_EQ(KeySequences(TGameCommand::Undo), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+  EXPECT_EQ(KeySequences(TGameCommand::Redo),
+            (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+  EXPECT_TRUE(KeySequences(TGameCommand::None).isEmpty());
+}
+
+TEST(GameKeys, DuringAFlightTheViewAndMenuKeysStillAct) {
+  for (const TGameCommand c : {TGameCommand::Close, TGameCommand::ZoomIn, TGameCommand::ZoomOut,
+                               TGameCommand::FullScreen, TGameCommand::Undo, TGameCommand::Redo})
+    EXPECT_TRUE(ActsDuringFlight(c)) << static_cast<int>(c);
+  EXPECT_FALSE(ActsDuringFlight(TGameCommand::None));
+}
