@@ -12,6 +12,6 @@ source scripts/private-x.sh "$build"
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
 
 if [ "$build" = build ]; then
-  kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true
+  stop_private_x  # the soak starts its own
   scripts/soak.sh 150
 fi
