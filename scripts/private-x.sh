@@ -3,7 +3,9 @@
 # the debug build (build-asan) when $1 is build-asan. Fails at once when Xvfb does not start.
 # VUMLI_XVFB_SCREEN overrides the screen (e.g. 2400x2000x24 for a scale of 2).
 runtime=$(mktemp -d); chmod 700 "$runtime"
-Xvfb -displayfd 3 -screen 0 "${VUMLI_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$runtime/display" 2>"$runtime/xvfb.log" &
+# -noreset: by default the server resets when its last client leaves, and a test starting in that
+# moment cannot connect (seen under load with two tests at a time).
+Xvfb -displayfd 3 -screen 0 "${VUMLI_XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset 3>"$runtime/display" 2>"$runtime/xvfb.log" &
 xvfb=$!
 # Stops this run's server; it may already be gone (scripts/test.sh stops it before the soak starts
 # its own), which is no failure: under `set -e` a failing kill would fail a passing run.

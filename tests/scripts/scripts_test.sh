@@ -50,11 +50,13 @@ grep -q "did not answer within 2 s" <<<"$out" || fail "no clear message for a si
 # 3. A working Xvfb stopped before the end (as before the soak): the run stays a success, and the
 #    server is gone afterwards.
 bin=$work/works; make_bin "$bin"
-stand_in "$bin" Xvfb "echo 77 >&3; echo \$\$ > $work/xvfb.pid; exec sleep 60"
+stand_in "$bin" Xvfb "echo \"\$*\" > $work/xvfb.args; echo 77 >&3; echo \$\$ > $work/xvfb.pid; exec sleep 60"
 out=$(AFTER='stop_private_x; stop_private_x' source_private_x "$bin" 2>&1); status=$?
 [ $status -eq 0 ] || fail "stopping a stopped Xvfb failed a passing run ($status): $out"
 grep -q "display=:77" <<<"$out" || fail "the display was not taken from the server: $out"
 grep -q "after: fine" <<<"$out" || fail "the script ended early: $out"
+# A server that resets when its last client leaves refuses the next test for a moment.
+grep -q -- "-noreset" "$work/xvfb.args" || fail "the server resets between tests: $(cat "$work/xvfb.args")"
 if [ -s "$work/xvfb.pid" ] && kill -0 "$(cat "$work/xvfb.pid")" 2>/dev/null; then
   fail "the server outlived its script"
   kill "$(cat "$work/xvfb.pid")"
