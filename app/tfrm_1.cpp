@@ -81,6 +81,7 @@ Tfrm_1::Tfrm_1(QWidget* parent)
   Pond->scn_1.AttachCadencer(*cad_1);  // behaviours and effects advance before cad_1Progress
   cad_1->AddStepper([this](double, double) { vwf_1->Repaint(); });  // the full-screen view, while active
   cad_1->OnProgress = [this](double dt, double t) { cad_1Progress(dt, t); };
+  cad_1->OnStepFailed = [this] { EndFlightAfterFailedStep(); };
   if (QScreen* screen = QGuiApplication::primaryScreen()) cad_1->SetFrameRate(screen->refreshRate());
 
   tim_1 = new QTimer(this);

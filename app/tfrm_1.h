@@ -127,6 +127,7 @@ class Tfrm_1 : public QMainWindow {
   void tim_1Timer();
   void tim_FxTimer();
   void cad_1Progress(double deltaTime, double newTime);
+  void EndFlightAfterFailedStep();  // a failed scene step leaves no frog in the air
   void FormResize();
   void bbt_CloseClick();
 

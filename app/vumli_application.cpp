@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "app/error_box.h"
 #include "engine/opengl_setup.h"
 
 void PrepareApplication() { engine::PrepareOpenGL(); }
@@ -12,12 +11,14 @@ TVumliApplication::TVumliApplication(int& argc, char** argv) : QApplication(argc
 }
 
 bool TVumliApplication::notify(QObject* receiver, QEvent* event) {
+  // The type is read first: the event may be gone once its handler has thrown.
+  const bool fromTimer = event->type() == QEvent::Timer;
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& e) {
-    ShowErrorBox(activeWindow(), QString::fromUtf8(e.what()));
+    uncaught_.Report(activeWindow(), QString::fromUtf8(e.what()), fromTimer);
   } catch (...) {
-    ShowErrorBox(activeWindow(), "Unknown error");
+    uncaught_.Report(activeWindow(), "Unknown error", fromTimer);
   }
   return false;
 }

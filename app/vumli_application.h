@@ -3,10 +3,18 @@
 // which shows them in the standard error box and lets play go on.
 #include <QApplication>
 
+#include "app/error_box.h"
+
 class TVumliApplication : public QApplication {
  public:
   TVumliApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+  // Where uncaught errors go (tests put their own box and log in).
+  void SetUncaughtErrors(TUncaughtErrors errors) { uncaught_ = std::move(errors); }
+
+ private:
+  TUncaughtErrors uncaught_;
 };
 
 // Application-wide settings that must precede the application object (shared GL contexts).

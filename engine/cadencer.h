@@ -14,8 +14,14 @@ class TGLCadencer : public QObject {
   Q_OBJECT
  public:
   using StepFn = std::function<void(double deltaTime, double newTime)>;
+  // Seconds on a steady clock; the scene's time is read from it.
+  using ClockFn = std::function<double()>;
 
   explicit TGLCadencer(QObject* owner = nullptr);
+
+  // Replaces the clock the scene's time is read from (tests step it by hand); the frame pacing
+  // stays on the real clock.
+  void SetClock(ClockFn clock);
 
   // Runs while enabled; disabling freezes the clock, enabling resumes it where it stopped.
   bool Enabled() const { return enabled_; }
@@ -30,6 +36,9 @@ class TGLCadencer : public QObject {
   // effects first, then the components tied to the cadencer).
   void AddStepper(StepFn fn) { steppers_.push_back(std::move(fn)); }
   StepFn OnProgress;
+  // Called once when a step throws, before the error goes on to the application's catcher; the
+  // paced steps go on regardless.
+  std::function<void()> OnStepFailed;
 
   // Runs one full step at once; also allowed from inside OnProgress (a nested step).
   void Progress();
@@ -44,15 +53,18 @@ class TGLCadencer : public QObject {
   void Step(double newTime);
   void ScheduleNext();
   void FrameDue();
+  double WallNow() const { return wall_.nsecsElapsed() * 1e-9; }
 
   QTimer frameTimer_;
   double nextDue_ = 0.0;       // wall-clock second the next paced step is due
-  QElapsedTimer clock_;
+  QElapsedTimer wall_;
+  ClockFn clock_;
   bool enabled_ = true;
   double stoppedAt_ = 0.0;     // clock reading when last disabled
   double pausedTotal_ = 0.0;   // seconds spent disabled
   double currentTime_ = 0.0;
   double fps_ = 60.0;
+  int stepDepth_ = 0;          // nested steps under way
   std::vector<StepFn> steppers_;
 };
 

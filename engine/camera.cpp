@@ -23,10 +23,10 @@ glm::mat4 TGLCamera::ViewMatrix() const {
   return glm::lookAt(AbsolutePosition(), TargetPosition(), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
-glm::mat4 TGLCamera::ProjectionMatrix(int viewportWidth, int viewportHeight) const {
+glm::mat4 TGLCamera::ProjectionMatrix(int viewportWidth, int viewportHeight, float pixelRatio) const {
   const float w = static_cast<float>(std::max(viewportWidth, 1));
   const float h = static_cast<float>(std::max(viewportHeight, 1));
-  const float focalPixels = FocalLength * sceneScale_ * kPixelsPerFocalUnit;
+  const float focalPixels = FocalLength * sceneScale_ * kPixelsPerFocalUnit * (pixelRatio > 0.0f ? pixelRatio : 1.0f);
   const float x = NearPlane * 0.5f * w / focalPixels;
   const float y = NearPlane * 0.5f * h / focalPixels;
   return glm::frustum(-x, x, -y, y, NearPlane, FarPlane());

@@ -22,7 +22,9 @@ class TGLCamera : public TGLBaseSceneObject {
 
   glm::vec3 TargetPosition() const;
   glm::mat4 ViewMatrix() const;
-  glm::mat4 ProjectionMatrix(int viewportWidth, int viewportHeight) const;
+  // The viewport in device pixels, pixelRatio of them to a window pixel: the scene scale is a
+  // matter of window pixels, so the picture covers the same share of the window at any ratio.
+  glm::mat4 ProjectionMatrix(int viewportWidth, int viewportHeight, float pixelRatio = 1.0f) const;
   float FarPlane() const { return NearPlane + DepthOfView; }
 
   // Orbit around the target (degrees): the pitch delta is added to the angle between +Y and the

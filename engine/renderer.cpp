@@ -360,10 +360,9 @@ float TGLRenderer::IdOf(TGLBaseSceneObject* o) {
   return static_cast<float>(idObjects_.size());
 }
 
-// Meshes grouped by geometry and material, each group one instanced draw call.
-void TGLRenderer::DrawMeshes(const std::vector<TGLDrawList::MeshItem>& items, bool picking) {
-  // Groups of one geometry and material; within a group and between groups nearest first, so
-  // the depth test spares the shading of hidden pixels.
+// Opaque meshes grouped by geometry and material, each group one instanced draw call; within a
+// group and between groups nearest first, so the depth test spares the shading of hidden pixels.
+std::vector<const TGLDrawList::MeshItem*> TGLRenderer::OpaqueOrder(const std::vector<TGLDrawList::MeshItem>& items) const {
   struct Entry {
     const TGLDrawList::MeshItem* item;
     float depth;
@@ -383,6 +382,24 @@ void TGLRenderer::DrawMeshes(const std::vector<TGLDrawList::MeshItem>& items, bo
   sorted.reserve(items.size());
   for (auto* entries : order)
     for (const Entry& e : *entries) sorted.push_back(e.item);
+  return sorted;
+}
+
+// Blended meshes farthest first: a near one, which writes depth as its material leaves it, must
+// not hide a farther one drawn after it (the water behind the selector).
+std::vector<const TGLDrawList::MeshItem*> TGLRenderer::BlendedOrder(const std::vector<TGLDrawList::MeshItem>& items) const {
+  std::vector<std::pair<float, const TGLDrawList::MeshItem*>> byDepth;
+  byDepth.reserve(items.size());
+  for (const auto& item : items) byDepth.emplace_back(-(view_ * item.model[3]).z, &item);
+  std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<const TGLDrawList::MeshItem*> sorted;
+  sorted.reserve(items.size());
+  for (const auto& entry : byDepth) sorted.push_back(entry.second);
+  return sorted;
+}
+
+// Draws meshes in the given order; neighbours of one geometry and material share an instanced draw call.
+void TGLRenderer::DrawMeshes(const std::vector<const TGLDrawList::MeshItem*>& sorted, bool picking) {
   std::vector<Instance> instances;
   instances.reserve(sorted.size());
   // Each instance carries its model-view matrix: one matrix product per instance, not per vertex.
@@ -441,7 +458,7 @@ void TGLRenderer::DrawSky(const TGLDrawList& list, const TGLCamera& camera) {
     std::uniform_real_distribution<float> flicker(0.4f, 1.0f);
     for (const auto& star : sky.dome->Stars) {
       Vertex v{TGLSkyDome::StarDirection(star)};
-      v.tex = {TGLSkyDome::StarPointSize(star.Magnitude), 0.0f};
+      v.tex = {TGLSkyDome::StarPointSize(star.Magnitude) * pixelRatio_, 0.0f};
       v.color = glm::vec4(star.Color * (twinkle ? flicker(twinkle_) : 1.0f), 1.0f);
       stars.push_back(v);
     }
@@ -472,7 +489,8 @@ void TGLRenderer::DrawSprites(const TGLDrawList& list, bool inSky, bool blended,
     glm::vec3 a = toLocal * right, b = toLocal * up;
     if (glm::length(a) > 0) a = glm::normalize(a) * (s.Width * 0.5f);
     if (glm::length(b) > 0) b = glm::normalize(b) * (s.Height * 0.5f);
-    const float u0 = s.MirrorU ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = s.MirrorV ? 1.0f : 0.0f, v1 = 1.0f - v0;
+    // Textures hold the image's top row at v = 0: the bottom corners take v = 1 (unless mirrored).
+    const float u0 = s.MirrorU ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = s.MirrorV ? 0.0f : 1.0f, v1 = 1.0f - v0;
     const Vertex bl{-a - b, {0, 0, 1}, {u0, v0}}, br{a - b, {0, 0, 1}, {u1, v0}}, tr{a + b, {0, 0, 1}, {u1, v1}},
         tl{-a + b, {0, 0, 1}, {u0, v1}};
     ApplyMaterial(mat, picking);
@@ -513,7 +531,8 @@ void TGLRenderer::DrawParticles(const TGLDrawList& list, int height) {
 void TGLRenderer::DrawHud(const TGLDrawList& list, int width, int height) {
   if (list.hud.empty()) return;
   st_.view = glm::mat4(1.0f);
-  const glm::mat4 ortho = glm::ortho(0.0f, float(width), float(height), 0.0f, -1.0f, 1.0f);
+  // Laid out in window pixels, whatever the device pixels per window pixel.
+  const glm::mat4 ortho = glm::ortho(0.0f, width / pixelRatio_, height / pixelRatio_, 0.0f, -1.0f, 1.0f);
   st_.proj = ortho;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -580,7 +599,7 @@ void TGLRenderer::SetFrameUniforms(const TGLDrawList& list, bool picking) {
 
 void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool picking) {
   view_ = camera.ViewMatrix();
-  proj_ = camera.ProjectionMatrix(width, height);
+  proj_ = camera.ProjectionMatrix(width, height, pixelRatio_);
   const TGLDrawList list = BuildDrawList(scene, camera, proj_ * view_, !picking);
   glBindVertexArray(vao_);
   glActiveTexture(GL_TEXTURE0);
@@ -593,7 +612,7 @@ void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width,
   glDisable(GL_MULTISAMPLE);
 
   SetFrameUniforms(list, picking);
-  DrawMeshes(list.opaque, picking);
+  DrawMeshes(OpaqueOrder(list.opaque), picking);
   st_.lighting = 0;
   DrawSprites(list, false, false, picking);
   if (!picking) DrawSky(list, camera);
@@ -603,7 +622,7 @@ void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width,
   DrawSprites(list, true, false, picking);
   DrawSprites(list, true, true, picking);
   SetFrameUniforms(list, picking);
-  DrawMeshes(list.blended, picking);
+  DrawMeshes(BlendedOrder(list.blended), picking);
   st_.lighting = 0;
   DrawSprites(list, false, true, picking);
   if (!picking) {
@@ -616,8 +635,9 @@ void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width,
 }
 
 void TGLRenderer::Render(TGLScene& scene, const TGLCamera& camera, const TGLRenderSettings& settings, int width,
-                         int height, unsigned framebuffer) {
+                         int height, unsigned framebuffer, float pixelRatio) {
   Init();
+  pixelRatio_ = pixelRatio > 0.0f ? pixelRatio : 1.0f;
   settings_ = settings;
   drawCalls_ = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -633,8 +653,9 @@ void TGLRenderer::Render(TGLScene& scene, const TGLCamera& camera, const TGLRend
 // Picking draws object ids with the same transforms as the picture into an off-screen buffer,
 // only inside the 3 × 3 square, and takes the nearest id found there.
 TGLBaseSceneObject* TGLRenderer::Pick(TGLScene& scene, const TGLCamera& camera, int width, int height, int x, int y,
-                                      unsigned framebuffer) {
+                                      unsigned framebuffer, float pixelRatio) {
   Init();
+  pixelRatio_ = pixelRatio > 0.0f ? pixelRatio : 1.0f;
   if (width <= 0 || height <= 0) return nullptr;
   if (!pickFbo_ || pickWidth_ != width || pickHeight_ != height) {
     if (!pickFbo_) {

@@ -34,12 +34,14 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   TGLRenderer(const TGLRenderer&) = delete;
   TGLRenderer& operator=(const TGLRenderer&) = delete;
 
+  // width and height in device pixels; pixelRatio device pixels per window pixel, so the picture,
+  // the star sizes and the heads-up display look alike at any screen scale.
   void Render(TGLScene& scene, const TGLCamera& camera, const TGLRenderSettings& settings, int width, int height,
-              unsigned framebuffer);
+              unsigned framebuffer, float pixelRatio = 1.0f);
   // The nearest drawn object under the 3 × 3 pixel square centred on (x, y) (window pixels
   // from the top-left corner), or nullptr. The sky's background is not an object to pick.
   TGLBaseSceneObject* Pick(TGLScene& scene, const TGLCamera& camera, int width, int height, int x, int y,
-                           unsigned framebuffer);
+                           unsigned framebuffer, float pixelRatio = 1.0f);
   // Frees every GL object (the context must be current).
   void Release();
 
@@ -71,7 +73,9 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   void SetConstantInstance(const glm::mat4& model, float id);
   void ApplyMaterial(const TGLMaterial& m, bool picking);
   void DrawStream(GLenum mode, const std::vector<Vertex>& vertices);
-  void DrawMeshes(const std::vector<TGLDrawList::MeshItem>& items, bool picking);
+  std::vector<const TGLDrawList::MeshItem*> OpaqueOrder(const std::vector<TGLDrawList::MeshItem>& items) const;
+  std::vector<const TGLDrawList::MeshItem*> BlendedOrder(const std::vector<TGLDrawList::MeshItem>& items) const;
+  void DrawMeshes(const std::vector<const TGLDrawList::MeshItem*>& sorted, bool picking);
   void DrawSky(const TGLDrawList& list, const TGLCamera& camera);
   void DrawSprites(const TGLDrawList& list, bool inSky, bool blended, bool picking);
   void DrawParticles(const TGLDrawList& list, int height);
@@ -106,6 +110,7 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   std::map<const TGLBaseSceneObject*, GpuMesh> meshes_;
   std::map<const TGLImage*, GpuTexture> textures_;
   glm::mat4 view_{1.0f}, proj_{1.0f};
+  float pixelRatio_ = 1.0f;  // of the frame being drawn
   TGLRenderSettings settings_;
   std::minstd_rand twinkle_{12345};
   int drawCalls_ = 0;

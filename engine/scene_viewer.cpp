@@ -48,7 +48,7 @@ void TGLSceneViewer::paintGL() {
   const qreal ratio = devicePixelRatioF();
   const int w = static_cast<int>(width() * ratio), h = static_cast<int>(height() * ratio);
   if (Scene && Camera) {
-    renderer_->Render(*Scene, *Camera, Buffer, w, h, defaultFramebufferObject());
+    renderer_->Render(*Scene, *Camera, Buffer, w, h, defaultFramebufferObject(), static_cast<float>(ratio));
   } else {
     auto* f = context()->functions();
     f->glClearColor(Buffer.BackgroundColor.r, Buffer.BackgroundColor.g, Buffer.BackgroundColor.b, 1.0f);
@@ -63,7 +63,8 @@ TGLBaseSceneObject* TGLSceneViewer::GetPickedObject(int x, int y) {
   const qreal ratio = devicePixelRatioF();
   TGLBaseSceneObject* hit = renderer_->Pick(*Scene, *Camera, static_cast<int>(width() * ratio),
                                             static_cast<int>(height() * ratio), static_cast<int>(x * ratio),
-                                            static_cast<int>(y * ratio), defaultFramebufferObject());
+                                            static_cast<int>(y * ratio), defaultFramebufferObject(),
+                                            static_cast<float>(ratio));
   doneCurrent();
   return hit;
 }

@@ -22,18 +22,29 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# As root the commands run as they are; otherwise through sudo, when the machine has it (a minimal
+# Debian has not).
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo > /dev/null; then
+    sudo "$@"
+  else
+    echo "setup: '$*' needs root and sudo is not installed: run this script as root" >&2
+    return 1
+  fi
+}
+
 if ((${#missing[@]})); then
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "setup: installing ${missing[*]}"
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
 # The clock display follows the user's locale; tests look at a 12-hour and a 24-hour one.
 for loc in en_US hu_HU; do
   if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then
-    sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8" || echo "setup: could not make locale $loc.UTF-8"
+    as_root localedef -i "$loc" -f UTF-8 "$loc.UTF-8" || echo "setup: could not make locale $loc.UTF-8"
   fi
 done
 

@@ -14,6 +14,6 @@ source scripts/private-x.sh "$build"
 if [ "$build" = build ]; then scripts/package-check.sh "$build"; fi
 
 if [ "$build" = build ]; then
-  kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null || true
+  stop_private_x  # the soak starts its own
   scripts/soak.sh 150
 fi

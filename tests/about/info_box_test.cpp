@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/info_panel.h"
 #include "app/show_panel_modal.h"
@@ -22,30 +23,43 @@
 
 namespace {
 
+// Runs the event loop until `done` holds; the bound only keeps a broken build from hanging.
+bool WaitUntil(const std::function<bool()>& done, int ms = 30000) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done() && waited.elapsed() < ms) QTest::qWait(10);
+  return done();
+}
+
 struct BoxFixture : ::testing::Test {
   BoxFixture() {
     frm.move(40, 30);
     frm.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&frm, 30000));
   }
 
   // Picks Info from the menu; whileOpen sees the box, then "Bezár" is clicked. Returns whether
   // the box was seen.
   bool OpenInfo(const std::function<void(QDialog*)>& whileOpen) {
     bool seen = false;
-    QTimer::singleShot(50, &frm, [&] {
-      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!box) return;
-      seen = true;
-      whileOpen(box);
-      if (auto* close = box->findChild<QPushButton*>("bbt_Close")) QTest::mouseClick(close, Qt::LeftButton);
-    });
+    AnswerBox(seen, whileOpen);
     // Ends a box the steps above failed to close, so the test cannot hang.
-    QTimer::singleShot(10000, &frm, [] {
+    QTimer::singleShot(30000, &frm, [] {
       if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
     });
     frm.Info1->trigger();
     return seen;
+  }
+
+  // Looks for the box until it is up (a loaded machine may take a while), then answers it.
+  void AnswerBox(bool& seen, const std::function<void(QDialog*)>& whileOpen) {
+    QTimer::singleShot(50, &frm, [this, &seen, whileOpen] {
+      auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!box) return AnswerBox(seen, whileOpen);
+      seen = true;
+      whileOpen(box);
+      if (auto* close = box->findChild<QPushButton*>("bbt_Close")) QTest::mouseClick(close, Qt::LeftButton);
+    });
   }
 
   Tfrm_1 frm;
@@ -134,36 +148,37 @@ TEST_F(BoxFixture, OpensAgainAndAgainWithANewWindowEachTimeAndGivesThePanelBack)
   EXPECT_EQ(boxes.size(), 6u);
 }
 
+// The scene's clock runs on a clock the test moves by hand: ten minutes pass while the box is
+// open, none of them reaches the scene. The 100 ms timer is real and keeps ticking meanwhile.
 TEST_F(BoxFixture, TheSceneClockStandsStillWhileTheBoxIsOpenButTheTimerGoesOn) {
-  constexpr int kWaitMs = 600;
+  double now = 100.0;
+  frm.cad_1->SetClock([&] { return now; });
   QSignalSpy ticks(frm.tim_1, &QTimer::timeout);
   int steps = 0;  // scene steps: bobbing, a frog in flight, the selector all move only in these
   frm.cad_1->AddStepper([&](double, double) { ++steps; });
   int stepsAtOpen = -1, stepsAtClose = -1;
   double frozenAt = -1.0, stillAt = -1.0;
+  now += 1.0;
   const double before = frm.cad_1->ClockNow();
-  QElapsedTimer wall;
-  wall.start();
   ASSERT_TRUE(OpenInfo([&](QDialog*) {
     EXPECT_FALSE(frm.cad_1->Enabled());
     frozenAt = frm.cad_1->ClockNow();
     stepsAtOpen = steps;
     ticks.clear();
-    QTest::qWait(kWaitMs);
+    now += 600.0;
+    EXPECT_TRUE(WaitUntil([&] { return ticks.count() >= 3; })) << "the 100 ms timer stopped with the box";
     stillAt = frm.cad_1->ClockNow();
     stepsAtClose = steps;
-    EXPECT_GE(ticks.count(), kWaitMs / 100 - 2) << "the 100 ms timer keeps running";
   }));
   const double after = frm.cad_1->ClockNow();
   EXPECT_TRUE(frm.cad_1->Enabled());
-  EXPECT_EQ(frozenAt, stillAt) << "no scene time passes while the box is open";
-  EXPECT_EQ(stepsAtOpen, stepsAtClose) << "no scene step runs while the box is open";
-  EXPECT_GE(wall.elapsed(), kWaitMs);
-  EXPECT_LT(after - before, (wall.elapsed() - kWaitMs) / 1000.0 + 0.05) << "the clock went on without a jump";
-  // And it runs again afterwards.
-  QTest::qWait(100);
-  EXPECT_GT(frm.cad_1->ClockNow(), after);
-  EXPECT_GT(steps, stepsAtClose);
+  EXPECT_EQ(frozenAt, stillAt) << "scene time passed while the box was open";
+  EXPECT_EQ(stepsAtOpen, stepsAtClose) << "a scene step ran while the box was open";
+  EXPECT_NEAR(after - before, 0.0, 1e-9) << "the clock jumped across the open box";
+  // And it runs again afterwards, from where it stood.
+  now += 0.25;
+  EXPECT_NEAR(frm.cad_1->ClockNow() - after, 0.25, 1e-9);
+  EXPECT_TRUE(WaitUntil([&] { return steps > stepsAtClose; })) << "no scene step after the box closed";
 }
 
 TEST_F(BoxFixture, TheCloseButtonClosesTheBoxAndGivesItsCue) {

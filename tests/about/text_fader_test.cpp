@@ -107,7 +107,7 @@ TEST(TextFader, TheTimerItselfAdvancesTheFade) {
   const int before = fader->FadePercent();
   QElapsedTimer waited;
   waited.start();
-  while (fader->FadePercent() == before && waited.elapsed() < 2000)
+  while (fader->FadePercent() == before && waited.elapsed() < 30000)  // a bound against hanging only
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   EXPECT_GT(fader->FadePercent(), before);
 }

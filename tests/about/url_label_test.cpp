@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "app/url_label.h"
 
@@ -94,16 +95,17 @@ TEST_F(LinkFixture, ItsPopUpMenuCopiesTheCaption) {
   QApplication::clipboard()->setText("something else");
   label.show();
   QString itemsSeen;
-  QTimer::singleShot(100, [&] {
-    QWidget* popup = QApplication::activePopupWidget();
-    auto* menu = qobject_cast<QMenu*>(popup);
-    if (!menu) return;
+  // Looks for the menu until it is up (a loaded machine may take a while), then picks its first item.
+  std::function<void()> answer = [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return QTimer::singleShot(50, &label, answer);
     for (QAction* a : menu->actions()) itemsSeen += a->text() + ";";
     if (!menu->actions().isEmpty()) menu->actions().front()->trigger();
     menu->close();
-  });
+  };
+  QTimer::singleShot(50, &label, answer);
   // Closes the menu should the check above not find it, so the test cannot hang.
-  QTimer::singleShot(3000, [] {
+  QTimer::singleShot(30000, [] {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   });
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), label.mapToGlobal(QPoint(5, 5)));

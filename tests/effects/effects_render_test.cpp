@@ -50,7 +50,7 @@ class EffectsView : public ::testing::Test {
     viewer->SetBackgroundColor(Qt::black);
     viewer->resize(240, 240);
     viewer->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.get(), 30000));
   }
 
   // Pixels brighter than the black background.

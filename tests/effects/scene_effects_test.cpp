@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QThread>
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -70,6 +70,34 @@ TEST(SceneInertia, StoredTurnGoesThroughTheAngleRule) {
   ExpectNear(sound.Direction(), Degrees(200.0f), 1e-4f, "turned 150 degrees more");
   ExpectNear(sound.Up(), {0, 1, 0}, 1e-6f, "turning keeps Up");
   EXPECT_EQ(sound.Position(), glm::vec3(0.0f));
+}
+
+// Days of spinning at the selector's 100 degrees per second, stepped by the cadencer: every step
+// still turns the object by the same angle (a stored angle growing for ever would round the
+// step away), and the stored angle stays within a turn.
+TEST(SceneInertia, SpinningForDaysTurnsByTheSameStepEveryFrame) {
+  int argc = 0;
+  QCoreApplication app(argc, nullptr);
+  TGLScene scene;
+  auto& spinner = scene.Objects().AddNewChild<TGLDummyCube>("spinner");
+  GetOrCreateInertia(spinner).TurnSpeed = 100.0;
+  TGLCadencer cadencer;
+  cadencer.SetEnabled(false);  // only the steps made here
+  scene.AttachCadencer(cadencer);
+  constexpr double kStep = 1.0 / 7.0;  // steps longer than frames reach days sooner
+  const float expectedStep = glm::radians(static_cast<float>(100.0 * kStep));
+  float worst = 0.0f;
+  for (int i = 0; i < 3 * 24 * 3600 * 7; ++i) {  // three days
+    const glm::vec3 before = spinner.Direction();
+    cadencer.Advance(kStep);
+    const float turned = std::acos(std::clamp(glm::dot(before, spinner.Direction()), -1.0f, 1.0f));
+    worst = std::max(worst, std::abs(turned - expectedStep));
+    ASSERT_LE(std::abs(spinner.TurnAngle()), 360.0f) << "the stored angle grows without bound, step " << i;
+  }
+  // acos resolves such a step to about 1e-6 radians; a step rounded by a stored angle that grows
+  // for ever is off by up to half a float step of that angle (0.03 degrees after a day).
+  EXPECT_LT(worst, 1e-4f) << "a step turned by a different angle";
+  EXPECT_NEAR(spinner.Up().y, 1.0f, 1e-6f);
 }
 
 // The title text glides in from z = −25 and pitches from 90 toward −10.
@@ -164,13 +192,15 @@ TEST(SceneFire, ManagerStepsBetweenBehavioursAndTheHandler) {
   fire.AttachCadencer(cadencer);
   std::size_t seenInHandler = 0;
   cadencer.OnProgress = [&](double, double) { seenInHandler = fire.ParticleCount(); };
+  double now = 0.0;
+  cadencer.SetClock([&] { return now; });
   cadencer.SetEnabled(true);
-  QThread::msleep(5);
+  now += 0.005;
   cadencer.Progress();
 
   EXPECT_EQ(seenInHandler, 96u);
   const glm::vec3 moved = anchor.Position();
-  ASSERT_GT(moved.z, 1.0f);  // the step lasted a few milliseconds at 10 000 units per second
+  ASSERT_GT(moved.z, 1.0f);  // the step lasted 5 ms at 10 000 units per second
   for (const auto& p : fire.Particles()) EXPECT_LE(glm::distance(p.Position, moved), 0.4f + 1e-3f);
 }
 

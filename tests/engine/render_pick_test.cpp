@@ -23,6 +23,16 @@ std::shared_ptr<TGLImage> SolidImage(std::uint8_t r, std::uint8_t g, std::uint8_
   return img;
 }
 
+// An image whose top half is red and bottom half green: shows which way up it is drawn.
+std::shared_ptr<TGLImage> RedOverGreenImage() {
+  auto img = std::make_shared<TGLImage>();
+  img->Width = img->Height = 8;
+  for (int row = 0; row < 8; ++row)
+    for (int col = 0; col < 8; ++col)
+      img->Rgba.insert(img->Rgba.end(), {std::uint8_t(row < 4 ? 255 : 0), std::uint8_t(row < 4 ? 0 : 255), 0, 255});
+  return img;
+}
+
 // A square of side 2 in the XY plane facing +Z.
 TMeshObjectList Square() {
   TMeshObjectList list;
@@ -64,7 +74,7 @@ class RenderPick : public ::testing::Test {
     viewer->Camera = camera;
     viewer->resize(300, 200);
     viewer->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer.get(), 30000));
   }
 
   QPoint ScreenOf(const TGLBaseSceneObject& o) const {
@@ -76,6 +86,23 @@ class RenderPick : public ::testing::Test {
   }
 
   QColor PixelAt(QPoint p) { return viewer->grabFramebuffer().pixelColor(p); }
+  QPoint ScreenOf(const glm::vec3& world) const {
+    const glm::vec4 clip =
+        camera->ProjectionMatrix(viewer->width(), viewer->height()) * camera->ViewMatrix() * glm::vec4(world, 1.0f);
+    return QPoint(int((clip.x / clip.w * 0.5f + 0.5f) * viewer->width()),
+                  int((0.5f - clip.y / clip.w * 0.5f) * viewer->height()));
+  }
+  TGLFreeForm& AdditiveSquare(const char* name, glm::vec3 at, float scale, std::uint8_t r, std::uint8_t g) {
+    auto& square = scene.Objects().AddNewChild<TGLFreeForm>(name);
+    square.MeshObjects = Square();
+    square.StructureChanged();
+    square.Material.Texture.Image = SolidImage(r, g, 0);
+    square.Material.Texture.Disabled = false;
+    square.Material.BlendingMode = TBlendingMode::bmAdditive;
+    square.SetPosition(at);
+    square.SetScale(glm::vec3(scale));
+    return square;
+  }
 
   TGLScene scene;
   TGLDummyCube* target = nullptr;
@@ -136,6 +163,36 @@ TEST_F(RenderPick, AdditiveMaterialAddsToWhatIsBehind) {
   // Opaque again: the texel replaces the background.
   master->Material.BlendingMode = TBlendingMode::bmOpaque;
   EXPECT_EQ(PixelAt(ScreenOf(*left)), QColor(200, 0, 0));
+}
+
+// A near additive object writes depth as its material leaves it; drawn first, it would hide the
+// farther one behind it. Both must add up, whichever comes first in the scene.
+TEST_F(RenderPick, BlendedObjectsAddUpWhateverTheirOrderInTheScene) {
+  auto& nearSquare = AdditiveSquare("near", {0, 0, 2}, 0.5f, 0, 100);
+  auto& farSquare = AdditiveSquare("far", {0, 0, -2}, 1.5f, 200, 0);
+  const QPoint both = ScreenOf(glm::vec3(0, 0, 2));
+  EXPECT_EQ(PixelAt(both), QColor(200, 100, 255)) << "the near square hid the far one";
+  farSquare.MoveTo(scene.Objects());  // now the last child
+  EXPECT_EQ(PixelAt(both), QColor(200, 100, 255));
+  nearSquare.MoveTo(scene.Objects());
+  EXPECT_EQ(PixelAt(both), QColor(200, 100, 255));
+  EXPECT_EQ(PixelAt(ScreenOf(glm::vec3(1.2f, 0, -2))), QColor(200, 0, 255)) << "only the far square there";
+}
+
+// Textures hold the image's top row first; a sprite shows it top up, as the HUD sprite does.
+TEST_F(RenderPick, SpritesShowTheirImageTopUp) {
+  auto& sprite = scene.Objects().AddNewChild<TGLSprite>("sprite");
+  sprite.Width = sprite.Height = 4;
+  sprite.SetPosition({0, 0, 1});
+  sprite.Material.Texture.Image = RedOverGreenImage();
+  sprite.Material.Texture.Disabled = false;
+  const QPoint upper = ScreenOf(glm::vec3(0, 1, 1)), lower = ScreenOf(glm::vec3(0, -1, 1));
+  ASSERT_LT(upper.y(), lower.y());
+  EXPECT_EQ(PixelAt(upper), QColor(255, 0, 0)) << "the image's top half is not at the top";
+  EXPECT_EQ(PixelAt(lower), QColor(0, 255, 0));
+  sprite.MirrorV = true;
+  EXPECT_EQ(PixelAt(upper), QColor(0, 255, 0)) << "mirrored in v, the picture turns over";
+  EXPECT_EQ(PixelAt(lower), QColor(255, 0, 0));
 }
 
 TEST_F(RenderPick, FogFadesDistantObjectsToBlack) {

@@ -30,7 +30,7 @@ class ViewObjects : public ::testing::Test {
     viewer.SetBackgroundColor(Qt::black);
     viewer.resize(200, 150);
     viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer, 30000));
   }
 
   // The brightest pixel inside a rectangle.
@@ -141,7 +141,7 @@ TEST_F(ViewObjects, FullScreenViewShowsTheSameSceneAndCameraUntilDeactivated) {
   full.OnKeyDown = [&](QKeyEvent*) { ++keys; };
   full.SetActive(true);
   ASSERT_NE(full.Viewer(), nullptr);
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(full.Viewer()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(full.Viewer(), 30000));
   EXPECT_EQ(full.Width, QGuiApplication::primaryScreen()->geometry().width());
   EXPECT_EQ(full.Viewer()->size(), QGuiApplication::primaryScreen()->geometry().size());
   const QImage img = full.Viewer()->grabFramebuffer();

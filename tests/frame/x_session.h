@@ -43,7 +43,7 @@ class RunningProgram {
   static QString WindowName(qulonglong window);
   // Focuses the window and types the keys with real X events.
   static void Keys(qulonglong window, const QStringList& keys);
-  bool WaitForExit(int ms = 15000);
+  bool WaitForExit(int ms = 60000);  // a bound against hanging: a loaded machine ends slowly
   int ExitCode() const { return process_.exitCode(); }
   QProcess::ExitStatus ExitStatus() const { return process_.exitStatus(); }
   QString StandardError();

@@ -21,7 +21,7 @@ class PondPicture : public ::testing::Test {
     viewer.resize(700, 600);
     pond.cam_1->SetSceneScale(600.0f / 350.0f);
     viewer.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer, 30000));
   }
   QImage Grab() { return viewer.grabFramebuffer(); }
 

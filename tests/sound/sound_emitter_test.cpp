@@ -229,9 +229,14 @@ TEST(DeviceOutput, TheDriversReportOfTheEndLetsTheEmitterGo) {
   PlayCue(frogs, manager, library, "Frog.wav");
   manager.DoProgress(TGLSMOpenAL::kUpdateInterval);  // at once: the mixer is still on it
   EXPECT_TRUE(Playing(frogs));
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));  // twice its 0.34 s
-  manager.DoProgress(TGLSMOpenAL::kUpdateInterval);
-  EXPECT_FALSE(Playing(frogs));
+  // The mixer plays the 0.34 s in real time: look again until it reports the end. The bound only
+  // keeps a broken driver from hanging the test; a loaded machine just takes longer.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (Playing(frogs) && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    manager.DoProgress(TGLSMOpenAL::kUpdateInterval);
+  }
+  EXPECT_FALSE(Playing(frogs)) << "the end of the sound was never reported";
 }
 
 }  // namespace

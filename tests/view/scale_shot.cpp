@@ -1,0 +1,34 @@
+// Draws the pond at the screen scale the environment asks for (QT_SCALE_FACTOR) and saves the 3D
+// view, heads-up panel included, as a picture: the screen-scale test compares two of them. The
+// random parts of the pond (stars, the water's relief) are drawn from a fixed seed, so only the
+// scale differs between two runs.
+//   view_scale_shot OUT.png
+#include <QTest>
+
+#include "app/tfrm_1.h"
+#include "app/vumli_application.h"
+#include "engine/cadencer.h"
+#include "engine/random.h"
+#include "engine/scene_viewer.h"
+#include "engine/sky_dome.h"
+#include "scene/pond_scene.h"
+#include "scene/water.h"
+
+int main(int argc, char** argv) {
+  PrepareApplication();
+  TVumliApplication app(argc, argv);
+  if (argc != 2) return 2;
+  Tfrm_1 frm;
+  if (!frm.StartedUp()) return 3;
+  frm.cad_1->SetEnabled(false);  // a still picture: the scene moves only when told
+  engine::RandSeed(1);
+  frm.Pond->sky_Sky->Stars.clear();
+  FillStarField(*frm.Pond->sky_Sky);
+  FillWaveTable(frm.WaveTable);
+  frm.resize(480, 400);
+  frm.show();
+  if (!QTest::qWaitForWindowExposed(&frm, 30000)) return 4;
+  frm.StartGame();
+  frm.tim_1Timer();  // the panel's texts
+  return frm.vwr_1->grabFramebuffer().save(QString::fromLocal8Bit(argv[1])) ? 0 : 5;
+}
