@@ -16,6 +16,8 @@ namespace {
 constexpr int ExitOneFrog = 0, ExitNoOneFrog = 1, ExitBadInput = 2;
 constexpr int CentreCell = CellIndex(5, 5);
 
+std::string JumpsText(std::size_t jumps) { return std::to_string(jumps) + (jumps == 1 ? " jump" : " jumps"); }
+
 std::string CellText(int cell) { return "(" + std::to_string(RowOf(cell)) + "," + std::to_string(ColOf(cell)) + ")"; }
 
 // Reads a layout as the game's Load does: the first 121 bytes; a longer file is read the same
@@ -49,19 +51,20 @@ void PrintSummary(const TFinishResult& result, const TBoard& end, bool centreIsP
   const std::size_t jumps = result.jumps.size();
   switch (result.kind) {
     case TFinishKind::OnTarget:
-      std::printf("%zu jumps, one frog left on the centre pad %s (%.3f s)\n", jumps, CellText(CentreCell).c_str(), seconds);
+      std::printf("%s, one frog left on the centre pad %s (%.3f s)\n", JumpsText(jumps).c_str(), CellText(CentreCell).c_str(),
+                  seconds);
       break;
     case TFinishKind::OneFrog: {
       int last = 0;
       for (int cell = 0; cell < BoardCells; ++cell)
         if (end[cell] == cellFrog) last = cell;
-      std::printf("%zu jumps, one frog left on %s%s (%.3f s)\n", jumps, CellText(last).c_str(),
+      std::printf("%s, one frog left on %s%s (%.3f s)\n", JumpsText(jumps).c_str(), CellText(last).c_str(),
                   centreIsPad ? "; one frog on the centre pad cannot be reached" : "", seconds);
       break;
     }
     default:
-      std::printf("%zu jumps, %d frogs left: one frog cannot be reached, and no play leaves fewer than %d (%.3f s)\n",
-                  jumps, result.frogsLeft, result.frogsLeft, seconds);
+      std::printf("%s, %d frogs left: one frog cannot be reached, and no play leaves fewer than %d (%.3f s)\n",
+                  JumpsText(jumps).c_str(), result.frogsLeft, result.frogsLeft, seconds);
   }
 }
 }  // namespace
