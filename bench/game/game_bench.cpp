@@ -6,7 +6,7 @@
 
 #include "game/can_move.h"
 #include "game/layouts.h"
-#include "tools/solver/pond_solver.h"
+#include "game/solver/finish_solver.h"
 
 namespace {
 // One game: a random legal jump each time until none is left; returns the frogs left.
@@ -69,7 +69,7 @@ void BM_CanMoveNoJumpLeft(benchmark::State& state) {
 BENCHMARK(BM_CanMoveNoJumpLeft);
 
 void BM_SolveToTheCentre(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(SolvePond(DefaultLayout, CellIndex(5, 5)));
+  for (auto _ : state) benchmark::DoNotOptimize(TFinishSolver(DefaultLayout).Solve(DefaultLayout, CellIndex(5, 5), {}));
 }
 BENCHMARK(BM_SolveToTheCentre)->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -13,7 +13,7 @@
 #include "scene/pond_scene.h"
 #include "tests/acceptance/driven_window.h"
 #include "tests/acceptance/x_input.h"
-#include "tools/solver/pond_solver.h"
+#include "game/solver/finish_solver.h"
 
 using namespace vumli_test;
 

@@ -8,7 +8,7 @@
 #include "game/kept_game.h"
 #include "game/layouts.h"
 #include "temp_folder.h"
-#include "tools/solver/pond_solver.h"
+#include "game/solver/finish_solver.h"
 
 namespace {
 TKeptGame SomeKeptGame() {

@@ -6,7 +6,7 @@
 #include "game/can_move.h"
 #include "game/layouts.h"
 #include "game/pond_game.h"
-#include "tools/solver/pond_solver.h"
+#include "game/solver/finish_solver.h"
 
 namespace {
 TPondGame GameFrom(const TBoard& layout) {

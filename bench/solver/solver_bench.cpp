@@ -1,0 +1,160 @@
+// vumli-bench-solver [--samples N] [--budget-ms MS] [--seed S] [LAYOUT.vmp | FOLDER]...
+// How fast the solver answers in play: positions sampled from seeded random games on the
+// built-in pond and on every layout given (a folder stands for its *.vmp files), live and dead
+// ones, each asked as the game asks: "can one frog still be reached?" (the sign), the best finish
+// with the fewest frogs proved (the sign's figure), and the hint towards the target pad. Prints
+// median, p99 and max answer time (wall and the solver thread's CPU time; the machine may be
+// shared) and how many answers were unknown when the budget ran out.
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/can_move.h"
+#include "game/layout_file.h"
+#include "game/layouts.h"
+#include "game/solver/finish_solver.h"
+
+namespace {
+constexpr int CentreCell = CellIndex(5, 5);
+
+struct TOptions {
+  int samples = 1000;
+  int budgetMs = 1000;
+  unsigned seed = 1;
+  std::vector<std::filesystem::path> layouts;
+};
+
+struct TTimes {
+  std::vector<double> wallMs, cpuMs;
+  int unknown = 0;
+};
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Times one answer; `decided` tells whether it came before the budget ran out.
+template <class Ask>
+void Measure(TTimes& times, Ask&& ask) {
+  const double cpu = ThreadCpuMs();
+  const auto wall = std::chrono::steady_clock::now();
+  const bool decided = ask();
+  times.wallMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wall).count());
+  times.cpuMs.push_back(ThreadCpuMs() - cpu);
+  times.unknown += !decided;
+}
+
+double Quantile(std::vector<double> values, double q) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[std::min(values.size() - 1, static_cast<std::size_t>(q * static_cast<double>(values.size())))];
+}
+
+void PrintRow(const char* question, const TTimes& t) {
+  const double share = t.wallMs.empty() ? 0 : 100.0 * t.unknown / static_cast<double>(t.wallMs.size());
+  std::printf("  %-34s wall ms: median %8.2f  p99 %8.2f  max %8.2f | cpu ms: median %8.2f  p99 %8.2f  max %8.2f | unknown %d (%.2f %%)\n",
+              question, Quantile(t.wallMs, 0.5), Quantile(t.wallMs, 0.99), Quantile(t.wallMs, 1.0),
+              Quantile(t.cpuMs, 0.5), Quantile(t.cpuMs, 0.99), Quantile(t.cpuMs, 1.0), t.unknown, share);
+}
+
+// Positions from seeded random games: a whole game is played, then one of its positions taken.
+std::vector<TBoard> SamplePositions(const TBoard& layout, int samples, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::vector<TBoard> positions;
+  std::vector<TJump> legal;
+  while (static_cast<int>(positions.size()) < samples) {
+    std::vector<TBoard> game{layout};
+    for (CollectLegalJumps(game.back(), legal); !legal.empty(); CollectLegalJumps(game.back(), legal)) {
+      game.push_back(game.back());
+      ApplyJump(game.back(), legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)]);
+    }
+    positions.push_back(game[std::uniform_int_distribution<std::size_t>(0, game.size() - 1)(rng)]);
+  }
+  return positions;
+}
+
+void BenchBoard(const std::string& name, const TBoard& layout, const TOptions& options) {
+  const std::optional<int> target =
+      layout[CentreCell] == cellEmpty || layout[CentreCell] == cellFrog ? std::optional<int>(CentreCell) : std::nullopt;
+  const std::vector<TBoard> positions = SamplePositions(layout, options.samples, options.seed);
+  TFinishSolver solver(layout);  // one solver per board, as the game keeps one
+  TTimes oneFrog, fewest, hint;
+  int live = 0, dead = 0;
+  const auto limits = [&] {
+    TSearchLimits l;
+    l.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.budgetMs);
+    return l;
+  };
+  for (const TBoard& position : positions) {
+    Measure(oneFrog, [&] {
+      const TOneFrog answer = solver.OneFrogReachable(position, limits());
+      live += answer == TOneFrog::Reachable;
+      dead += answer == TOneFrog::Unreachable;
+      return answer != TOneFrog::Unknown;
+    });
+    Measure(fewest, [&] {
+      const TFinishResult r = solver.Solve(position, std::nullopt, limits());
+      return r.kind != TFinishKind::Unknown && r.fewestProved;
+    });
+    Measure(hint, [&] { return solver.Solve(position, target, limits()).kind != TFinishKind::Unknown; });
+  }
+  std::printf("%s: %zu positions (one frog reachable %d, unreachable %d, undecided %d), budget %d ms\n", name.c_str(),
+              positions.size(), live, dead, static_cast<int>(positions.size()) - live - dead, options.budgetMs);
+  PrintRow("can one frog still be reached?", oneFrog);
+  PrintRow("fewest frogs, proved", fewest);
+  PrintRow(target ? "hint (one frog on (5,5) first)" : "hint (no target pad)", hint);
+}
+
+bool ParseOptions(int argc, char** argv, TOptions& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--samples" || arg == "--budget-ms" || arg == "--seed") && i + 1 < argc) {
+      const long value = std::strtol(argv[++i], nullptr, 10);
+      if (value <= 0) return false;
+      if (arg == "--samples") options.samples = static_cast<int>(value);
+      if (arg == "--budget-ms") options.budgetMs = static_cast<int>(value);
+      if (arg == "--seed") options.seed = static_cast<unsigned>(value);
+    } else if (std::filesystem::is_directory(arg)) {
+      std::vector<std::filesystem::path> files;
+      for (const auto& entry : std::filesystem::directory_iterator(arg))
+        if (entry.path().extension() == LayoutFileExtension) files.push_back(entry.path());
+      std::sort(files.begin(), files.end());
+      options.layouts.insert(options.layouts.end(), files.begin(), files.end());
+    } else if (!arg.empty() && arg[0] != '-') {
+      options.layouts.emplace_back(arg);
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  TOptions options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "usage: vumli-bench-solver [--samples N] [--budget-ms MS] [--seed S] [LAYOUT.vmp | FOLDER]...\n");
+    return 2;
+  }
+  BenchBoard("plus-shaped pond (built in)", DefaultLayout, options);
+  for (const std::filesystem::path& file : options.layouts) {
+    TBoard layout{};
+    try {
+      LoadLayout(file, layout);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
+      return 2;
+    }
+    BenchBoard(file.string(), layout, options);
+  }
+  return 0;
+}

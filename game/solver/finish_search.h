@@ -1,0 +1,43 @@
+#pragma once
+// The depth-first searches behind every answer: "can these frogs end as one frog on this pad?"
+// and "can play leave at most k frogs?". Both remember proved dead ends under the position's
+// canonical key, cut off positions that a pagoda or a group count proves dead, and give up
+// when the budget says so.
+#include <vector>
+
+#include "game/solver/bound_table.h"
+#include "game/solver/finish_cell_tests.h"
+#include "game/solver/search_limits.h"
+#include "game/solver/solver_board.h"
+
+enum class TAnswer { No, Yes, GaveUp };
+
+class TFinishSearch {
+ public:
+  TFinishSearch(const TSolverBoard& board, TSearchBudget& budget) : board_(board), budget_(budget) {}
+
+  // One frog on test.cell. `table` must only ever hold answers for that cell, under `group`.
+  TAnswer ReachesCell(TFrogMask frogs, const TFinishCellTest& test, TBoundTable& table, const TSymmetryGroup& group);
+  // At most `most` frogs (1 or more); `oneFrogTests` are the tests of every pad one frog may
+  // finish on. `table` holds lower bounds on the frogs left, under `group`.
+  TAnswer ReachesAtMost(TFrogMask frogs, int most, const std::vector<TFinishCellTest>& oneFrogTests,
+                        TBoundTable& table, const TSymmetryGroup& group);
+
+  // The jumps of the last Yes, first jump first.
+  std::vector<TJump> Path() const { return {path_.rbegin(), path_.rend()}; }
+
+ private:
+  TAnswer Cell(TFrogMask frogs, int count, std::int32_t weight);
+  TAnswer AtMost(TFrogMask frogs, int count, int depth);
+  bool MayFinishAsOne(TFrogMask frogs, int depth) const;
+
+  const TSolverBoard& board_;
+  TSearchBudget& budget_;
+  TBoundTable* table_ = nullptr;
+  const TSymmetryGroup* group_ = nullptr;
+  const TFinishCellTest* cellTest_ = nullptr;
+  const std::vector<TFinishCellTest>* oneFrogTests_ = nullptr;
+  int most_ = 1;
+  std::vector<std::int32_t> weights_;  // per depth, one weight per one-frog test
+  std::vector<TJump> path_;            // last jump first
+};

@@ -1,0 +1,207 @@
+#include "game/solver/finish_solver.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/layouts.h"
+#include "game/solver/beam_search.h"
+#include "game/solver/finish_search.h"
+
+namespace {
+constexpr std::size_t BeamWidth = 256;  // measured on the built-in pond: finds the centre finish
+
+TFinishResult Stopped(const TSearchBudget& budget, TOneFrog oneFrog) {
+  TFinishResult result;
+  result.kind = budget.Cancelled() ? TFinishKind::Cancelled : TFinishKind::Unknown;
+  result.oneFrog = budget.Cancelled() ? TOneFrog::Unknown : oneFrog;
+  result.nodes = budget.Nodes();
+  return result;
+}
+
+// The pad frogs are drawn to when no target is given: the pad nearest the middle of all pads.
+int MiddlePad(const TSolverBoard& board) {
+  int rows = 0, cols = 0, pads = 0;
+  ForEachCell(board.Pads(), [&](int cell) { rows += RowOf(cell), cols += ColOf(cell), ++pads; });
+  int best = -1, bestDistance = 0;
+  ForEachCell(board.Pads(), [&](int cell) {
+    const int dr = RowOf(cell) * pads - rows, dc = ColOf(cell) * pads - cols, distance = dr * dr + dc * dc;
+    if (best < 0 || distance < bestDistance) best = cell, bestDistance = distance;
+  });
+  return std::max(best, 0);
+}
+}  // namespace
+
+TFinishSolver::TFinishSolver(const TBoard& layout, int tableSizeLog2)
+    : board_(layout),
+      allSymmetries_(board_.SymmetriesFixing(std::nullopt)),
+      fewestTable_(tableSizeLog2),
+      targetTable_(tableSizeLog2) {}
+
+bool TFinishSolver::Serves(const TBoard& position) const { return TSolverBoard(position).Pads() == board_.Pads(); }
+
+const TFinishCellTest& TFinishSolver::TestFor(int cell) {
+  if (!cellTests_[cell]) cellTests_[cell] = std::make_unique<TFinishCellTest>(MakeFinishCellTests(board_, CellBit(cell)).at(0));
+  return *cellTests_[cell];
+}
+
+std::vector<TFinishCellTest> TFinishSolver::TestsFor(TFrogMask cells) {
+  std::vector<TFinishCellTest> tests;
+  ForEachCell(cells & board_.Pads(), [&](int cell) { tests.push_back(TestFor(cell)); });
+  return tests;
+}
+
+TAnswer TFinishSolver::OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, std::vector<TJump>& jumps) {
+  beamFewest_.reset();
+  const TFrogMask finishCells = board_.FinishCells(frogs);
+  if (!finishCells || board_.SeparateGroups(frogs) > 1) return TAnswer::No;
+  TBeamResult quick = BeamSearch(board_, frogs, finishCells, MiddlePad(board_), BeamWidth, allSymmetries_, budget);
+  if (quick.gaveUp) return TAnswer::GaveUp;
+  if (quick.toGoal) {
+    jumps = std::move(*quick.toGoal);
+    return TAnswer::Yes;
+  }
+  beamFewest_ = std::move(quick.toFewest);
+  TFinishSearch search(board_, budget);
+  const TAnswer answer = search.ReachesAtMost(frogs, 1, TestsFor(finishCells), fewestTable_, allSymmetries_);
+  if (answer == TAnswer::Yes) jumps = search.Path();
+  return answer;
+}
+
+TOneFrog TFinishSolver::OneFrogReachable(const TBoard& position, const TSearchLimits& limits) {
+  TSearchBudget budget(limits);
+  const TFrogMask frogs = board_.FrogsOf(position);
+  if (frogs == 0) return TOneFrog::Unreachable;
+  std::vector<TJump> jumps;
+  switch (OneFrogAnywhere(frogs, budget, jumps)) {
+    case TAnswer::Yes: return TOneFrog::Reachable;
+    case TAnswer::No: return TOneFrog::Unreachable;
+    case TAnswer::GaveUp: break;
+  }
+  return TOneFrog::Unknown;
+}
+
+TFinishResult TFinishSolver::Solve(const TBoard& position, std::optional<int> target, const TSearchLimits& limits) {
+  if (!Serves(position)) throw std::invalid_argument("the position does not lie on the solver's pads");
+  const TFrogMask frogs = board_.FrogsOf(position);
+  if (std::optional<TFinishResult> known = AlongLastFinish(frogs, target)) return *known;
+  TFinishResult result = Search(frogs, target, limits);
+  RememberFinish(frogs, target, result);
+  return result;
+}
+
+std::optional<TFinishResult> TFinishSolver::AlongLastFinish(TFrogMask frogs, std::optional<int> target) const {
+  if (lastFinish_.target != target) return std::nullopt;
+  const auto at = std::find(lastFinish_.positions.begin(), lastFinish_.positions.end(), frogs);
+  if (at == lastFinish_.positions.end()) return std::nullopt;
+  TFinishResult rest = lastFinish_.result;
+  rest.jumps.erase(rest.jumps.begin(), rest.jumps.begin() + (at - lastFinish_.positions.begin()));
+  rest.nodes = 0;
+  return rest;
+}
+
+// Only a proved finish is kept: a later position cannot do better than the one before it, so
+// the rest of a best finish is still the best.
+void TFinishSolver::RememberFinish(TFrogMask frogs, std::optional<int> target, const TFinishResult& result) {
+  const bool proved = result.kind == TFinishKind::OnTarget || result.kind == TFinishKind::OneFrog ||
+                      (result.kind == TFinishKind::FewestFrogs && result.fewestProved);
+  if (!proved) return;
+  lastFinish_ = {target, {frogs}, result};
+  for (const TJump& jump : result.jumps)
+    lastFinish_.positions.push_back(lastFinish_.positions.back() ^ CellBit(jump.origin) ^ CellBit(jump.middle) ^
+                                    CellBit(jump.landing));
+}
+
+TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, const TSearchLimits& limits) {
+  TSearchBudget budget(limits);
+  TFinishResult result;
+  if (frogs == 0) {  // nothing to finish: no frog is the fewest
+    result.kind = TFinishKind::FewestFrogs;
+    result.oneFrog = TOneFrog::Unreachable;
+    result.fewestProved = true;
+    return result;
+  }
+  if (target && board_.IsPad(*target) && (board_.FinishCells(frogs) & CellBit(*target)) &&
+      board_.SeparateGroups(frogs) == 1) {
+    if (tableTarget_ != target) {
+      targetTable_.Clear();
+      tableTarget_ = target;
+      targetSymmetries_ = board_.SymmetriesFixing(target);
+    }
+    TBeamResult quick = BeamSearch(board_, frogs, CellBit(*target), *target, BeamWidth, targetSymmetries_, budget);
+    if (quick.gaveUp) return Stopped(budget, TOneFrog::Unknown);
+    TFinishSearch search(board_, budget);
+    const TAnswer answer = quick.toGoal ? TAnswer::Yes : search.ReachesCell(frogs, TestFor(*target), targetTable_, targetSymmetries_);
+    if (answer == TAnswer::GaveUp) return Stopped(budget, TOneFrog::Unknown);
+    if (answer == TAnswer::Yes) {
+      result.kind = TFinishKind::OnTarget;
+      result.oneFrog = TOneFrog::Reachable;
+      result.jumps = quick.toGoal ? std::move(*quick.toGoal) : search.Path();
+      result.frogsLeft = 1;
+      result.fewestProved = true;
+      result.nodes = budget.Nodes();
+      return result;
+    }
+  }
+  switch (OneFrogAnywhere(frogs, budget, result.jumps)) {
+    case TAnswer::GaveUp: return Stopped(budget, TOneFrog::Unknown);
+    case TAnswer::Yes:
+      result.kind = TFinishKind::OneFrog;
+      result.oneFrog = TOneFrog::Reachable;
+      result.frogsLeft = 1;
+      result.fewestProved = true;
+      break;
+    case TAnswer::No:
+      result.oneFrog = TOneFrog::Unreachable;
+      FindFewest(frogs, budget, result);
+      if (budget.Cancelled()) return Stopped(budget, TOneFrog::Unknown);
+      break;
+  }
+  result.nodes = budget.Nodes();
+  return result;
+}
+
+// The quick search's finish leaves some frogs; the counts below it are tried in turn, fewest
+// first, so the first count reached is proved the fewest: every smaller one was refuted before.
+// When the budget runs out first, the quick search's finish stands, unproved.
+void TFinishSolver::FindFewest(TFrogMask frogs, TSearchBudget& budget, TFinishResult& result) {
+  const int count = CountBits(frogs);
+  if (!beamFewest_) {
+    TBeamResult quick = BeamSearch(board_, frogs, 0, MiddlePad(board_), BeamWidth, allSymmetries_, budget);
+    if (quick.gaveUp) return;
+    beamFewest_ = std::move(quick.toFewest);
+  }
+  result.kind = TFinishKind::FewestFrogs;
+  result.jumps = *beamFewest_;
+  result.frogsLeft = count - static_cast<int>(result.jumps.size());
+  TFinishSearch search(board_, budget);
+  const std::vector<TFinishCellTest> noTests;
+  for (int most = std::max(2, board_.SeparateGroups(frogs)); most < result.frogsLeft; ++most) {
+    const TAnswer answer = search.ReachesAtMost(frogs, most, noTests, fewestTable_, allSymmetries_);
+    if (answer == TAnswer::GaveUp) return;
+    if (answer == TAnswer::Yes) {
+      result.jumps = search.Path();
+      result.frogsLeft = most;
+      break;
+    }
+  }
+  result.fewestProved = true;
+}
+
+TBoard PlayJumps(TBoard board, const std::vector<TJump>& jumps) {
+  for (const TJump& jump : jumps) {
+    const std::optional<TJump> legal = TryJump(board, jump.origin, jump.landing);
+    if (!legal || !(*legal == jump)) throw std::logic_error("a jump the rule does not allow");
+    ApplyJump(board, *legal);
+  }
+  return board;
+}
+
+std::vector<TJump> CentreSolution() {
+  static const std::vector<TJump> solution = [] {
+    TFinishSolver solver(DefaultLayout);
+    const TFinishResult result = solver.Solve(DefaultLayout, CellIndex(5, 5), {});
+    if (result.kind != TFinishKind::OnTarget) throw std::logic_error("the pond cannot be cleared to its centre");
+    return result.jumps;
+  }();
+  return solution;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// A layout as the solver sees it: its pads as a mask, every jump the rule allows between pads
+// (found bit-parallel, four directions at a time), the turns and mirrors of the grid that map
+// the pads onto themselves, and the invariants that no jump changes.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "game/cells.h"
+#include "game/jump.h"
+#include "game/solver/frog_mask.h"
+
+// A set of the board's symmetries (indices into TSolverBoard's list, the identity included).
+using TSymmetryGroup = std::vector<int>;
+
+class TSolverBoard {
+ public:
+  static constexpr int Directions = 4;
+  static constexpr std::array<int, Directions> Steps{-BoardSide, 1, BoardSide, -1};  // up, right, down, left
+
+  // Pads are the cells holding cellEmpty or cellFrog: a cell of any other code never holds a
+  // frog and never receives one, so it is water to the solver.
+  explicit TSolverBoard(const TBoard& board);
+
+  TFrogMask Pads() const { return pads_; }
+  TFrogMask FrogsOf(const TBoard& board) const;
+  bool IsPad(int cell) const { return OnGrid(cell) && (pads_ & CellBit(cell)); }
+
+  // Origins of the jumps in direction `dir` that are legal with these frogs.
+  TFrogMask JumpOrigins(TFrogMask frogs, int dir) const {
+    const int step = Steps[dir];
+    return frogs & ShiftCells(frogs, -step) & ShiftCells(pads_ & ~frogs, -2 * step) & origins_[dir];
+  }
+  bool CanJump(TFrogMask frogs) const;
+  static TFrogMask Apply(TFrogMask frogs, int origin, int dir) {
+    const int step = Steps[dir];
+    return frogs ^ (CellBit(origin) | CellBit(origin + step) | CellBit(origin + 2 * step));
+  }
+  static TJump JumpOf(int origin, int dir) {
+    return TJump{origin, origin + Steps[dir], origin + 2 * Steps[dir]};
+  }
+  // Every (origin, middle, landing) of pads along a row or a column, regardless of frogs.
+  const std::vector<TJump>& Lines() const { return lines_; }
+
+  // The symmetries that also keep `fixedCell` in place (all of them when none is given).
+  TSymmetryGroup SymmetriesFixing(std::optional<int> fixedCell) const;
+  // The smallest image of a position under the group: one key for all its images.
+  TFrogMask Canonical(TFrogMask frogs, const TSymmetryGroup& group) const;
+  int MapCell(int symmetry, int cell) const { return symmetries_[symmetry].cellTo[cell]; }
+
+  // Jumps never change a position's class: two positions of different classes never reach
+  // each other, so one frog can only ever finish on a pad of the position's own class.
+  int PositionClass(TFrogMask frogs) const;
+  TFrogMask FinishCells(TFrogMask frogs) const;
+
+  // A lower bound on the frogs any play leaves: frogs that can never meet (no chain of jumps
+  // joins them) never take each other off, and each such group keeps at least one frog.
+  int SeparateGroups(TFrogMask frogs) const;
+
+ private:
+  struct TSymmetry {
+    std::array<int, BoardCells> cellTo{};
+    std::array<std::array<TFrogMask, 256>, 16> byByte{};  // image of each byte of a mask
+    TFrogMask Apply(TFrogMask mask) const;
+  };
+
+  TFrogMask pads_ = 0;
+  std::array<TFrogMask, Directions> origins_{};  // cells from which a jump stays on pads
+  std::vector<TJump> lines_;
+  std::vector<TSymmetry> symmetries_;  // [0] is the identity
+  std::array<TFrogMask, 3> sumClass_{}, differenceClass_{};  // (row + col) mod 3, (row - col) mod 3
+};

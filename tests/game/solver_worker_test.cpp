@@ -1,0 +1,165 @@
+// The solver off the window's thread: answers arrive by callback, a new request stops the one
+// running, and a budget ends in "unknown" instead of a guess. Time is driven by an injected
+// clock and stops by stop requests, never by waiting for the wall clock.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+
+#include "game/layouts.h"
+#include "game/solver/finish_worker.h"
+
+namespace {
+constexpr int Centre = CellIndex(5, 5);
+
+// The built-in pond to the centre takes thousands of positions, so the clock (read every few
+// hundred) is read many times before an answer.
+TFinishRequest NewGameRequest() {
+  TFinishRequest request;
+  request.position = DefaultLayout;
+  request.target = Centre;
+  request.budget = std::chrono::hours(1);
+  return request;
+}
+
+// A clock that holds the search at its second reading until the test lets it go on.
+class THeldClock {
+ public:
+  std::chrono::steady_clock::time_point operator()() {
+    std::unique_lock lock(mutex_);
+    if (++readings_ == 2) {
+      changed_.notify_all();
+      changed_.wait(lock, [&] { return released_; });
+    }
+    return {};
+  }
+  void AwaitHeld() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return readings_ >= 2; });
+  }
+  void Release() {
+    {
+      std::lock_guard lock(mutex_);
+      released_ = true;
+    }
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int readings_ = 0;
+  bool released_ = false;
+};
+
+class TAnswers {
+ public:
+  void Add(TFinishWorker::TTicket ticket, const TFinishResult& result) {
+    {
+      std::lock_guard lock(mutex_);
+      answers_[ticket] = result;
+    }
+    arrived_.notify_all();
+  }
+  // Waits for the answer to a ticket (an event, not a time: the test's timeout guards a hang).
+  TFinishResult Await(TFinishWorker::TTicket ticket) {
+    std::unique_lock lock(mutex_);
+    arrived_.wait(lock, [&] { return answers_.contains(ticket); });
+    return answers_.at(ticket);
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::map<TFinishWorker::TTicket, TFinishResult> answers_;
+};
+}  // namespace
+
+TEST(SolverLimits, AStopRequestCancelsInsteadOfAnswering) {
+  TFinishSolver solver(DefaultLayout);
+  std::stop_source stop;
+  TSearchLimits limits;
+  limits.stop = stop.get_token();
+  limits.deadline = std::chrono::steady_clock::time_point::max() - std::chrono::hours(1);
+  limits.clock = [&] {  // the position changes while the search runs
+    stop.request_stop();
+    return std::chrono::steady_clock::time_point{};
+  };
+  const TFinishResult result = solver.Solve(DefaultLayout, Centre, limits);
+  EXPECT_EQ(result.kind, TFinishKind::Cancelled);
+  EXPECT_EQ(result.oneFrog, TOneFrog::Unknown);
+  EXPECT_TRUE(result.jumps.empty());
+}
+
+TEST(SolverLimits, ThePastDeadlineGivesUnknownNeverAGuess) {
+  TFinishSolver solver(DefaultLayout);
+  std::chrono::steady_clock::time_point now{};
+  TSearchLimits limits;
+  limits.deadline = now + std::chrono::milliseconds(100);
+  limits.clock = [&] { return now += std::chrono::milliseconds(10); };  // 10 ms per look at the clock
+  const TFinishResult result = solver.Solve(DefaultLayout, Centre, limits);
+  EXPECT_EQ(result.kind, TFinishKind::Unknown);
+  EXPECT_EQ(result.oneFrog, TOneFrog::Unknown);
+  EXPECT_TRUE(result.jumps.empty());
+  now = {};
+  EXPECT_EQ(solver.OneFrogReachable(DefaultLayout, limits), TOneFrog::Unknown);
+  EXPECT_EQ(solver.OneFrogReachable(DefaultLayout, {}), TOneFrog::Reachable);
+}
+
+TEST(SolverLimits, ANodeBudgetGivesUnknownAndALargerOneTheAnswer) {
+  TFinishSolver solver(DefaultLayout);
+  TSearchLimits tight;
+  tight.maxNodes = 10;
+  EXPECT_EQ(solver.Solve(DefaultLayout, Centre, tight).kind, TFinishKind::Unknown);
+  EXPECT_EQ(solver.Solve(DefaultLayout, Centre, {}).kind, TFinishKind::OnTarget);
+}
+
+TEST(SolverWorker, AnswersOffTheCallersThread) {
+  TAnswers answers;
+  std::atomic<std::thread::id> answeredOn;
+  TFinishWorker worker([&](auto ticket, const TFinishResult& result) {
+    answeredOn = std::this_thread::get_id();
+    answers.Add(ticket, result);
+  });
+  const TFinishResult result = answers.Await(worker.Ask(NewGameRequest()));
+  EXPECT_EQ(result.kind, TFinishKind::OnTarget);
+  EXPECT_EQ(result.jumps.size(), 43u);
+  EXPECT_NE(answeredOn.load(), std::this_thread::get_id());
+}
+
+TEST(SolverWorker, ANewPositionStopsTheRunningRequest) {
+  TAnswers answers;
+  THeldClock clock;
+  TFinishWorker worker([&](auto ticket, const TFinishResult& result) { answers.Add(ticket, result); },
+                       [&] { return clock(); });
+  const auto first = worker.Ask(NewGameRequest());
+  clock.AwaitHeld();  // the first search is under way
+  TFinishRequest afterAJump = NewGameRequest();
+  ApplyJump(afterAJump.position, *TryJump(afterAJump.position, CellIndex(5, 3), Centre));
+  const auto second = worker.Ask(afterAJump);
+  clock.Release();
+  EXPECT_GT(second, first);
+  EXPECT_EQ(answers.Await(first).kind, TFinishKind::Cancelled);
+  const TFinishResult answer = answers.Await(second);
+  EXPECT_EQ(answer.kind, TFinishKind::OnTarget);
+  EXPECT_EQ(answer.jumps.size(), 42u);
+}
+
+TEST(SolverWorker, CancellingAnswersTheRunningAndTheWaitingRequestCancelled) {
+  TAnswers answers;
+  THeldClock clock;
+  TFinishWorker worker([&](auto ticket, const TFinishResult& result) { answers.Add(ticket, result); },
+                       [&] { return clock(); });
+  const auto first = worker.Ask(NewGameRequest());
+  clock.AwaitHeld();
+  const auto second = worker.Ask(NewGameRequest());  // waits behind the first...
+  const auto third = worker.Ask(NewGameRequest());   // ...and is replaced by this one
+  EXPECT_EQ(answers.Await(second).kind, TFinishKind::Cancelled);
+  worker.CancelAll();
+  clock.Release();
+  EXPECT_EQ(answers.Await(first).kind, TFinishKind::Cancelled);
+  EXPECT_EQ(answers.Await(third).kind, TFinishKind::Cancelled);
+  EXPECT_EQ(answers.Await(worker.Ask(NewGameRequest())).kind, TFinishKind::OnTarget);  // and it serves on
+}
