@@ -36,7 +36,9 @@ namespace {
 
 using TBytes = std::vector<std::uint8_t>;
 
-constexpr std::size_t kSmallAllocation = 1 << 20;
+// Far below any claimed size here; what a load of these small files needs (its working state, a copy of
+// the file) stays well within it.
+constexpr std::size_t kSmallAllocation = 64 << 10;
 
 TBytes Compressed(const TBytes& payload) {
   TBytes file = {kCompressedFlag, kFlagNo};
