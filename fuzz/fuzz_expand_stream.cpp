@@ -25,7 +25,7 @@ class TCountingStream : public TStream {
 };
 
 // The expander's own limit keeps each run short: a larger claimed size is refused as the game refuses it.
-constexpr std::int64_t kMaxOutput = 1 << 20;
+constexpr std::int64_t kMaxOutput = 128 << 10;  // two blocks of 65536 symbols and sixteen output pieces
 
 std::int32_t ClaimedSize(const std::uint8_t* b) {
   return static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24);

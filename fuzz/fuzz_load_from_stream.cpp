@@ -11,7 +11,7 @@ namespace {
 
 // The archive's own limit, lowered so each run stays short: a larger payload is reported damaged as the
 // game reports one above its limit. Payloads that are no archive stop after their first 8 KB either way.
-constexpr std::int64_t kMaxOutput = 1 << 20;
+constexpr std::int64_t kMaxOutput = 128 << 10;  // two blocks of 65536 symbols and sixteen output pieces
 
 }  // namespace
 
