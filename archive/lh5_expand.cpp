@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "archive/lh5_bit_reader.h"
 #include "archive/lh5_code_table.h"
@@ -173,14 +174,23 @@ std::int32_t ReadExpandedSize(TStream& source) {
 
 }  // namespace
 
-void ExpandStream(TStream& Source, TStream& Dest) {
+void ExpandStream(TStream& Source, TStream& Dest) { ExpandStream(Source, Dest, TExpandLimits{}); }
+
+void ExpandStream(TStream& Source, TStream& Dest, const TExpandLimits& Limits) {
   const std::int64_t allowed = Source.Size() - Source.Position() - 4;
   if (allowed < 0) RaiseCompressedCorrupt();
   std::int64_t left = ReadExpandedSize(Source);
+  if (left > Limits.maxExpandedSize) {
+    throw ECorruptFile("Expanded size " + std::to_string(left) + " bytes is above the limit of " +
+                       std::to_string(Limits.maxExpandedSize) + " bytes");
+  }
   const auto state = std::make_unique<TExpandState>(Source, allowed);
+  bool first = true;
   while (left > 0) {
     const auto n = static_cast<unsigned>(std::min<std::int64_t>(left, kWindowSize));
     DecodePiece(*state, n);
+    if (first && Limits.checkFirstPiece) Limits.checkFirstPiece(std::span(state->window).first(n));
+    first = false;
     Dest.WriteBuffer(state->window.data(), n);
     state->piecesDone += n;
     left -= n;

@@ -18,6 +18,11 @@ T ReadLe(TStream& stream) {
   return static_cast<T>(value);
 }
 
+bool HasSignature(std::span<const std::uint8_t> plain) {
+  return plain.size() >= ArchiveSignature.size() &&
+         std::equal(ArchiveSignature.begin(), ArchiveSignature.end(), plain.begin());
+}
+
 }  // namespace
 
 bool TZarnStreams::TNameLess::operator()(const std::string& a, const std::string& b) const {
@@ -50,7 +55,11 @@ void TZarnStreams::LoadFromStream(TStream& Source) {
   TMemoryStream plain;
   payload.SetPosition(0);
   if (compressed) {
-    ReportFailureAsCorrupt([&] { ExpandStream(payload, plain); });
+    // The signature is checked on the first expanded piece: a payload that is no archive stops there.
+    const TExpandLimits limits{maxExpandedSize_, [](std::span<const std::uint8_t> firstPiece) {
+                                 if (!HasSignature(firstPiece)) throw ECorruptFile("No archive signature");
+                               }};
+    ReportFailureAsCorrupt([&] { ExpandStream(payload, plain, limits); });
   } else {
     plain.CopyFrom(payload, payload.Size());
   }

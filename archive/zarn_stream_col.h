@@ -15,6 +15,8 @@ inline constexpr std::array<std::uint8_t, 8> ArchiveSignature = {1, 2, 3, 4, 5, 
 inline constexpr std::uint8_t kCompressedFlag = 0x26;  // '&'
 inline constexpr std::uint8_t kEncipheredFlag = 0x2A;  // '*'
 inline constexpr std::uint8_t kFlagNo = 0x20;          // ' '
+// The largest expanded payload a load accepts unless told otherwise (the game's archive is far smaller).
+inline constexpr std::int64_t kDefaultMaxExpandedSize = std::int64_t{256} << 20;
 
 class TZarnStreams;
 using TOnAskForKey = std::function<std::string(TZarnStreams& sender)>;
@@ -48,6 +50,9 @@ class TZarnStreams {
   void SetEncrypted(bool value) { encrypted_ = value; }
   const std::string& Key() const { return key_; }
   void SetKey(const std::string& value) { key_ = value; }
+  // A compressed payload whose expanded size is above this is reported damaged before it is expanded.
+  std::int64_t MaxExpandedSize() const { return maxExpandedSize_; }
+  void SetMaxExpandedSize(std::int64_t value) { maxExpandedSize_ = value; }
 
   TOnAskForKey OnAskForKey;
   TNotifyEvent OnCorrupt;
@@ -76,5 +81,6 @@ class TZarnStreams {
   bool compressed_ = true;
   bool encrypted_ = false;
   std::string key_;
+  std::int64_t maxExpandedSize_ = kDefaultMaxExpandedSize;
   std::map<std::string, TEntry, TNameLess> entries_;
 };

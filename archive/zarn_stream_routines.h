@@ -1,5 +1,8 @@
 #pragma once
 // The archive's codec and cipher: expanding compressed payloads, deciphering enciphered ones.
+#include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "archive/corrupt_file.h"
@@ -9,6 +12,19 @@
 // end, appending the expanded bytes to Dest at its position. Raises ECorruptFile "Compressed file is corrupt"
 // for invalid code tables and for a match reaching back before the first byte produced.
 void ExpandStream(TStream& Source, TStream& Dest);
+
+// What one expansion may produce. A few hundred compressed bytes can validly expand to gigabytes, so a
+// caller that knows what the output must look like checks its start before more is produced.
+struct TExpandLimits {
+  // Expanded sizes above this are refused at once with ECorruptFile (nothing is decoded).
+  std::int64_t maxExpandedSize = INT32_MAX;
+  // Runs on the first piece (the first min(size, 8192) bytes) before anything is written to Dest;
+  // it raises to stop the expansion.
+  std::function<void(std::span<const std::uint8_t> firstPiece)> checkFirstPiece;
+};
+
+// ExpandStream within limits.
+void ExpandStream(TStream& Source, TStream& Dest, const TExpandLimits& Limits);
 
 // Builds the program's cipher tables from Key. False for a weak key; raises for a key that cannot be used.
 bool SetCipherKey(const std::string& Key);

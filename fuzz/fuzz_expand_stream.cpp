@@ -1,5 +1,5 @@
 // libFuzzer target: ExpandStream on any bytes. It must end with the expanded size written or with
-// ECorruptFile, never with a crash, a leak or undefined behaviour.
+// ECorruptFile (a damaged stream or a size above the limit), never with a crash, a leak or undefined behaviour.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -24,28 +24,25 @@ class TCountingStream : public TStream {
   std::int64_t size_ = 0;
 };
 
-constexpr std::int32_t kMaxOutput = 256 << 10;  // keeps each run short; the format itself allows 2 GB
+// The expander's own limit keeps each run short: a larger claimed size is refused as the game refuses it.
+constexpr std::int64_t kMaxOutput = 128 << 10;  // two blocks of 65536 symbols and sixteen output pieces
+
+std::int32_t ClaimedSize(const std::uint8_t* b) {
+  return static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 | static_cast<std::uint32_t>(b[3]) << 24);
+}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::vector<std::uint8_t> bytes(data, data + size);
-  if (bytes.size() >= 4) {  // fold a huge expanded size into the run's limit
-    std::int32_t n = static_cast<std::int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<std::uint32_t>(bytes[3]) << 24);
-    if (n > kMaxOutput) n %= kMaxOutput;
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(n) >> (8 * i));
-  }
-  TMemoryStream source(std::move(bytes));
+  TMemoryStream source(std::vector<std::uint8_t>(data, data + size));
   TCountingStream dest;
   try {
-    ExpandStream(source, dest);
+    ExpandStream(source, dest, TExpandLimits{kMaxOutput, {}});
   } catch (const ECorruptFile&) {
     return 0;
   }
-  const std::int32_t expected = source.Size() >= 4 ? static_cast<std::int32_t>(source.data()[0] | source.data()[1] << 8 |
-                                                                                 source.data()[2] << 16 |
-                                                                                 static_cast<std::uint32_t>(source.data()[3]) << 24)
-                                                   : 0;
-  if (dest.Size() != (expected > 0 ? expected : 0)) __builtin_trap();  // must write exactly the expanded size
+  const std::int32_t claimed = size >= 4 ? ClaimedSize(data) : 0;
+  if (claimed > kMaxOutput) __builtin_trap();                   // must have been refused
+  if (dest.Size() != (claimed > 0 ? claimed : 0)) __builtin_trap();  // must write exactly the expanded size
   return 0;
 }

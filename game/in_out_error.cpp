@@ -37,6 +37,6 @@ int InOutCodeForErrno(int err, TFileDirection direction) {
     case EFBIG: return ioDiskFull;
     // EIO's number would read as a code with a text of its own: give it the device-fault code.
     case EIO: return direction == TFileDirection::Reading ? ioReadFault : ioWriteFault;
-    default: return err;
+    default: return ioSystemErrorBase + err;
   }
 }

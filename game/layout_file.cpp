@@ -32,28 +32,40 @@ std::string RandomSuffix() {
   return suffix;
 }
 
+// open(2), tried again when a signal interrupts it.
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(path, flags, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
 // The new file, created beside the target under a fresh hidden name; removed again unless kept.
 class TNewFileBeside {
  public:
+  // Leaves Fd() at -1 with errno set when the folder takes no new file.
   explicit TNewFileBeside(const std::filesystem::path& target) {
     const std::string stem = target.filename().string().substr(0, MaxNameStemInTempName);
     for (int attempt = 0; attempt < 100; ++attempt) {
       path_ = target.parent_path() / ("." + stem + "." + RandomSuffix() + ".tmp");
-      fd_ = TFileDescriptor(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-      if (fd_.Get() >= 0) return;
-      if (errno != EEXIST) RaiseFileError(errno, target, TFileDirection::Writing);
+      fd_ = TFileDescriptor(OpenRetrying(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+      if (fd_.Get() >= 0 || errno != EEXIST) return;
     }
-    throw EInOutError(EEXIST);
   }
   TNewFileBeside(const TNewFileBeside&) = delete;
   TNewFileBeside& operator=(const TNewFileBeside&) = delete;
   ~TNewFileBeside() {
+    const bool created = fd_.Get() >= 0 || closed_;
     fd_ = TFileDescriptor();
-    if (!kept_) ::unlink(path_.c_str());
+    if (created && !kept_) ::unlink(path_.c_str());
   }
 
   int Fd() const { return fd_.Get(); }
-  int Close() { return fd_.Close(); }
+  int Close() {
+    closed_ = true;
+    return fd_.Close();
+  }
   const std::filesystem::path& Path() const { return path_; }
   void Keep() { kept_ = true; }
 
@@ -61,6 +73,7 @@ class TNewFileBeside {
   std::filesystem::path path_;
   TFileDescriptor fd_;
   bool kept_ = false;
+  bool closed_ = false;
 };
 
 void WriteAll(int fd, const TBoard& board, const TFileCalls& calls, const std::filesystem::path& name) {
@@ -74,17 +87,37 @@ void WriteAll(int fd, const TBoard& board, const TFileCalls& calls, const std::f
   }
 }
 
+void SyncRetrying(int fd, const TFileCalls& calls, const std::filesystem::path& name) {
+  while (calls.fsync(fd) != 0) {
+    if (errno != EINTR) RaiseFileError(errno, name, TFileDirection::Writing);
+  }
+}
+
+// Overwrites the target itself, for a folder that takes no new file while the file may be written.
+// Unlike the replacement this is not all-or-nothing: a write failing half-way leaves a damaged file.
+void SaveInPlace(const std::filesystem::path& target, const TBoard& board, const TFileCalls& calls) {
+  TFileDescriptor file(OpenRetrying(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) RaiseFileError(errno, target, TFileDirection::Writing);
+  struct stat st {};
+  if (::fstat(file.Get(), &st) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
+  if (!S_ISREG(st.st_mode)) throw EInOutError(ioAccessDenied);  // swapped for something else meanwhile
+  WriteAll(file.Get(), board, calls, target);
+  if (::ftruncate(file.Get(), static_cast<off_t>(board.size())) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
+  SyncRetrying(file.Get(), calls, target);
+  if (file.Close() != 0) RaiseFileError(errno, target, TFileDirection::Writing);
+}
+
 // Makes the rename itself last across a power cut; the Save has already succeeded, so a
 // folder that cannot be synced is not reported.
 void SyncFolder(const std::filesystem::path& folder) {
-  TFileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  TFileDescriptor dir(OpenRetrying(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.Get() >= 0) ::fsync(dir.Get());
 }
 }  // namespace
 
 void LoadLayout(const std::filesystem::path& name, TBoard& layout) {
   // O_NONBLOCK: a pipe chosen by mistake reads as empty instead of hanging the game.
-  TFileDescriptor file(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  TFileDescriptor file(OpenRetrying(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Get() < 0) RaiseFileError(errno, name, TFileDirection::Reading);
   TBoard board{};
   std::size_t got = 0;
@@ -108,19 +141,25 @@ void SaveLayout(const std::filesystem::path& name, const TBoard& board, const TF
   const std::filesystem::path target = ResolveTarget(name);
 
   // An existing file keeps its owner and permissions; one the player may not write stays untouched.
+  // Only a regular file is replaced: a folder, device, pipe or socket chosen by mistake stays as it is.
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && S_ISDIR(old.st_mode)) throw EInOutError(ioAccessDenied);
+  if (replacing && !S_ISREG(old.st_mode)) throw EInOutError(ioAccessDenied);
   if (replacing && ::access(target.c_str(), W_OK) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
 
   TNewFileBeside fresh(target);
+  if (fresh.Fd() < 0) {
+    const int err = errno;
+    if (replacing && (err == EACCES || err == EPERM)) return SaveInPlace(target, board, calls);
+    RaiseFileError(err, target, TFileDirection::Writing);
+  }
   if (replacing) {
     // Only an administrator can give the new file the old owner; anyone else keeps it as their own.
     [[maybe_unused]] const int ownerKept = ::fchown(fresh.Fd(), old.st_uid, old.st_gid);
     if (::fchmod(fresh.Fd(), old.st_mode & 07777) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
   }
   WriteAll(fresh.Fd(), board, calls, target);
-  if (calls.fsync(fresh.Fd()) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
+  SyncRetrying(fresh.Fd(), calls, target);
   if (fresh.Close() != 0) RaiseFileError(errno, target, TFileDirection::Writing);
   if (calls.rename(fresh.Path().c_str(), target.c_str()) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
   fresh.Keep();

@@ -16,6 +16,9 @@ inline constexpr const char* LayoutFileExtension = ".vmp";
 void LoadLayout(const std::filesystem::path& name, TBoard& layout);
 
 // Writes exactly 121 bytes. The player's existing file is replaced only once the new one is
-// whole on disk: a failed or interrupted Save leaves it as it was. Throws EInOutError.
+// whole on disk: a failed or interrupted Save leaves it as it was. Only a regular file is
+// replaced; a folder, device, pipe or socket is "File access denied". When the folder takes no
+// new file but the file itself may be written, the file is overwritten in place (a write failing
+// half-way then leaves it damaged). Throws EInOutError.
 void SaveLayout(const std::filesystem::path& name, const TBoard& board);
 void SaveLayout(const std::filesystem::path& name, const TBoard& board, const TFileCalls& calls);

@@ -33,5 +33,6 @@ TFileDescriptor& TFileDescriptor::operator=(TFileDescriptor&& other) noexcept {
 int TFileDescriptor::Close() {
   const int fd = fd_;
   fd_ = -1;
-  return ::close(fd);
+  // An interrupted close has closed the descriptor all the same; closing again could hit another file.
+  return ::close(fd) == 0 || errno == EINTR ? 0 : -1;
 }

@@ -17,7 +17,8 @@ class TFileDescriptor {
   ~TFileDescriptor();
 
   int Get() const { return fd_; }
-  // Closes now and returns close's result (errno set on failure); the destructor then does nothing.
+  // Closes now and returns close's result (errno set on failure; an interrupted close counts as done);
+  // the destructor then does nothing.
   int Close();
 
  private:

@@ -4,6 +4,8 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include "engine/sound/quiet_sound_libraries.h"
+
 namespace engine {
 
 namespace {
@@ -25,6 +27,7 @@ TOpenALOutput::TOpenALOutput(TKey, ALCdevice* device, ALCcontext* context, Rende
     : device_(device), context_(context), loopbackRender_(render) {}
 
 std::unique_ptr<TOpenALOutput> TOpenALOutput::OpenDefaultDevice(int frequency, int maxSources) {
+  QuietSoundLibraries();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) return nullptr;
   const ALCint attributes[] = {ALC_FREQUENCY, frequency, ALC_MONO_SOURCES, maxSources,

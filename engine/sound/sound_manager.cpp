@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <limits>
 
 #include "engine/scene_object.h"
@@ -34,7 +35,11 @@ glm::vec3 VelocityOver(glm::vec3 from, glm::vec3 to, double seconds) {
 std::unique_ptr<TOpenALOutput> OpenOutput(TSoundOutput kind) {
   constexpr int rate = TGLSMOpenAL::kOutputFrequency, sources = TGLSMOpenAL::kChannels;
   switch (kind) {
-    case TSoundOutput::Device: return TOpenALOutput::OpenDefaultDevice(rate, sources);
+    case TSoundOutput::Device: {
+      auto device = TOpenALOutput::OpenDefaultDevice(rate, sources);
+      if (!device) std::cerr << "no sound device: playing silently" << std::endl;
+      return device;
+    }
     case TSoundOutput::Loopback: return TOpenALOutput::OpenLoopback(rate, sources);
     case TSoundOutput::Silent: break;
   }

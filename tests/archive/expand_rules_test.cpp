@@ -66,6 +66,42 @@ TEST(ExpandRules, ExpansionStopsInsideAMatchAtTheExpandedSize) {
   EXPECT_EQ(ExpandBytes(HandMadePayload(10, {SINGLE_BLOCK(1, 'q'), SINGLE_BLOCK(1, 509)})), Repeat('q', 10));
 }
 
+TEST(ExpandLimits, TheFirstPieceIsCheckedBeforeAnythingIsWritten) {
+  struct TCase {
+    std::int32_t size;
+    std::size_t firstPiece;
+  };
+  for (const TCase c : {TCase{100000, 8192}, TCase{10, 10}}) {
+    TMemoryStream source(HandMadePayload(c.size, {SINGLE_BLOCK(0, 'x')}));
+    TMemoryStream dest;
+    std::size_t seen = 0;
+    const TExpandLimits refuse{INT32_MAX, [&](std::span<const std::uint8_t> piece) {
+                                 seen = piece.size();
+                                 EXPECT_EQ(TBytes(piece.begin(), piece.end()), Repeat('x', piece.size()));
+                                 throw ECorruptFile("not what was wanted");
+                               }};
+    EXPECT_THROW(ExpandStream(source, dest, refuse), ECorruptFile);
+    EXPECT_EQ(seen, c.firstPiece);
+    EXPECT_EQ(dest.size(), 0u);
+  }
+}
+
+TEST(ExpandLimits, ASizeAboveTheLimitIsRefusedBeforeDecoding) {
+  const TBytes payload = HandMadePayload(100000, {SINGLE_BLOCK(0, 'x')});
+  TMemoryStream source(payload);
+  TMemoryStream dest;
+  try {
+    ExpandStream(source, dest, TExpandLimits{99999, {}});
+    ADD_FAILURE() << "expanded";
+  } catch (const ECorruptFile& e) {
+    EXPECT_STREQ(e.what(), "Expanded size 100000 bytes is above the limit of 99999 bytes");
+  }
+  EXPECT_EQ(dest.size(), 0u);
+  TMemoryStream again(payload);
+  ExpandStream(again, dest, TExpandLimits{100000, {}});
+  EXPECT_EQ(dest.size(), 100000u);
+}
+
 struct TCorruptCase {
   const char* what;
   TBytes payload;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -120,6 +121,102 @@ TEST_F(MstCli, ExpandsABarePayload) {
   const TRun bad = Mst("expand bad.lh5 x.txt");
   EXPECT_EQ(bad.exitCode, 1);
   EXPECT_EQ(bad.err, "mst: bad.lh5: Compressed file is corrupt\n");
+}
+
+// The names in the test folder (what a command may leave behind), without the run's own output files.
+std::vector<std::string> FolderNames(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name != "out.txt" && name != "err.txt") names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(MstCli, AnOutputThatIsAnInputIsRefusedAndTheInputKept) {
+  ASSERT_EQ(Mst("pack --compress a.mst GRASS.3DS frog.3ds").exitCode, 0);
+  Write("payload.lh5", CompressLh5(WordText(20000, 5)));
+  fs::create_hard_link(dir_ / "payload.lh5", dir_ / "twin.lh5");
+  fs::create_symlink("a.mst", dir_ / "link.mst");
+  struct TCase {
+    const char* command;
+    const char* input;
+  };
+  for (const TCase& c : {TCase{"expand payload.lh5 payload.lh5", "payload.lh5"},
+                         TCase{"expand payload.lh5 ./twin.lh5", "payload.lh5"},
+                         TCase{"extract a.mst frog.3ds a.mst", "a.mst"},
+                         TCase{"extract a.mst frog.3ds link.mst", "a.mst"},
+                         TCase{"pack a.mst a.mst frog.3ds", "a.mst"},
+                         TCase{"pack --compress frog.3ds GRASS.3DS frog.3ds", "frog.3ds"}}) {
+    SCOPED_TRACE(c.command);
+    const TBytes before = ReadWholeFile((dir_ / c.input).string());
+    const std::vector<std::string> names = FolderNames(dir_);
+    const TRun run = Mst(c.command);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("is the same file as the input"), std::string::npos) << run.err;
+    EXPECT_EQ(ReadWholeFile((dir_ / c.input).string()), before);
+    EXPECT_EQ(FolderNames(dir_), names);
+  }
+}
+
+TEST_F(MstCli, AFailedCommandLeavesTheOldOutputAndNothingNew) {
+  ASSERT_EQ(Mst("pack a.mst frog.3ds").exitCode, 0);
+  Write("bad.lh5", {10, 0, 0, 0, 0x00, 0x01, 0xA0, 0x00});
+  Write("huge.lh5", {0xFF, 0xFF, 0xFF, 0x7F});
+  Write("garbage.mst", RandomBytes(5000, 8));
+  Write("old.bin", {'o', 'l', 'd'});
+  for (const char* command : {"expand bad.lh5 old.bin", "expand huge.lh5 old.bin", "expand nothing-here.lh5 old.bin",
+                              "extract garbage.mst frog.3ds old.bin", "extract a.mst toad.3ds old.bin",
+                              "pack old.bin frog.3ds nothing-here.3ds"}) {
+    SCOPED_TRACE(command);
+    const std::vector<std::string> names = FolderNames(dir_);
+    EXPECT_EQ(Mst(command).exitCode, 1);
+    EXPECT_EQ(ReadWholeFile((dir_ / "old.bin").string()), (TBytes{'o', 'l', 'd'}));
+    EXPECT_EQ(FolderNames(dir_), names);
+  }
+}
+
+TEST_F(MstCli, ReplacingAnOutputKeepsItsModeItsLinkAndDevices) {
+  ASSERT_EQ(Mst("pack a.mst frog.3ds").exitCode, 0);
+  Write("real.bin", {'o', 'l', 'd'});
+  fs::permissions(dir_ / "real.bin", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("real.bin", dir_ / "link.bin");
+  ASSERT_EQ(Mst("extract a.mst frog.3ds link.bin").exitCode, 0);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.bin"));
+  EXPECT_EQ(ReadWholeFile((dir_ / "real.bin").string()), ReadWholeFile((dir_ / "frog.3ds").string()));
+  EXPECT_EQ(fs::status(dir_ / "real.bin").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  // A device is written into, never replaced by a file.
+  ASSERT_EQ(Mst("extract a.mst frog.3ds /dev/null").exitCode, 0);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(MstCli, ExpandedSizeIsLimitedAndTheLimitCanBeRaised) {
+  Write("six.mst", {0x26, 0x20, 0xFF, 0xFF, 0xFF, 0x7F});
+  Write("huge.lh5", {0xFF, 0xFF, 0xFF, 0x7F});
+  Write("big.bin", TBytes(3 << 20, 'w'));
+  ASSERT_EQ(Mst("pack --compress big.mst big.bin").exitCode, 0);
+  Write("zeros.lh5", {0x00, 0x00, 0x40, 0x10});  // 260 MiB of zero bits: valid, and above the usual limit
+  for (const char* listing : {"list six.mst", "list --max-size 2048 six.mst", "list --max-size 3 big.mst"}) {
+    const TRun run = Mst(listing);
+    EXPECT_EQ(run.exitCode, 1) << listing;
+    EXPECT_EQ(run.err, "mst: " + std::string(listing).substr(std::string(listing).rfind(' ') + 1) +
+                           ": File is corrupt.\n") << listing;
+  }
+  EXPECT_EQ(Mst("list --max-size 4 big.mst").exitCode, 0);
+
+  const TRun huge = Mst("expand huge.lh5 out.bin");
+  EXPECT_EQ(huge.exitCode, 1);
+  EXPECT_EQ(huge.err, "mst: huge.lh5: Expanded size 2147483647 bytes is above the limit of 268435456 bytes\n");
+  EXPECT_FALSE(fs::exists(dir_ / "out.bin"));
+  EXPECT_EQ(Mst("expand zeros.lh5 out.bin").exitCode, 1);
+  ASSERT_EQ(Mst("expand --max-size 260 zeros.lh5 out.bin").exitCode, 0);
+  EXPECT_EQ(fs::file_size(dir_ / "out.bin"), 260u << 20);
+
+  for (const char* wrong : {"list --max-size 0 big.mst", "list --max-size 2049 big.mst", "list --max-size 3x big.mst",
+                            "pack --max-size 4 c.mst big.bin"})
+    EXPECT_EQ(Mst(wrong).exitCode, 2) << wrong;
 }
 
 TEST_F(MstCli, WrongUsageExplainsItself) {

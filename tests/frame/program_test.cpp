@@ -37,6 +37,40 @@ TEST(Program, WithoutItsVersionRecordShowsVersionZero) {
   EXPECT_EQ(RunningProgram::WindowName(window).toStdString(), "Vumli 3D - V 0.0");
 }
 
+// Started with no sound device (OpenAL may use only ALSA, and ALSA's card does not exist, whatever this
+// machine has), the program says so in one line; the libraries' own errors appear only when asked for.
+TEST(Program, WithoutASoundDeviceSaysSoInOneLine) {
+  struct TCase {
+    const char* debug;  // VUMLI_SOUND_DEBUG, or null for unset
+    bool librariesSpeak;
+  };
+  for (const TCase& c : {TCase{nullptr, false}, TCase{"0", false}, TCase{"1", true}}) {
+    SCOPED_TRACE(c.debug ? c.debug : "unset");
+    ProgramCopy copy(ProgramCopy::Data::Archive);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ALSOFT_DRIVERS", "alsa");
+    environment.insert("ALSA_CARD", "VumliNoSuchCard");
+    environment.remove("ALSOFT_LOGLEVEL");
+    environment.remove("VUMLI_SOUND_DEBUG");
+    if (c.debug) environment.insert("VUMLI_SOUND_DEBUG", c.debug);
+    RunningProgram game(copy.Program(), copy.Folder(), environment);
+    const qulonglong window = game.WaitForWindow();
+    ASSERT_NE(window, 0u);
+    RunningProgram::Keys(window, {"Escape"});
+    ASSERT_TRUE(game.WaitForExit());
+    const std::string said = game.StandardError().toStdString();
+    const std::string line = "no sound device: playing silently\n";
+    const std::size_t first = said.find(line);
+    EXPECT_TRUE(first != std::string::npos && first == said.rfind(line)) << "not said once: " << said;
+    if (c.librariesSpeak) {
+      EXPECT_NE(said.find("ALSA lib"), std::string::npos) << said;
+      EXPECT_NE(said.find("AL lib"), std::string::npos) << said;
+    } else {
+      EXPECT_EQ(said, line);
+    }
+  }
+}
+
 // What a damaged Data/Vumli.mst must lead to: the game's own damaged-archive stop, or, for an archive
 // that opens but holds a bad mesh, the standard error box naming it. Either way the program ends and
 // no game window is left.
@@ -78,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedDataCase{"OnlyTheFlags", ProgramCopy::Data::TwoBytes, "Sérült adatfile !", true},
         DamagedDataCase{"WrongSignature", ProgramCopy::Data::WrongSignature, "Sérült adatfile !", true},
         DamagedDataCase{"BadCodeTables", ProgramCopy::Data::BadCodeTables, "Sérült adatfile !", true},
+        DamagedDataCase{"HugeClaim", ProgramCopy::Data::HugeClaim, "Sérült adatfile !", true},
         DamagedDataCase{"MissingMeshEntry", ProgramCopy::Data::MissingMeshEntry, "Vumli: GRID.3DS: mesh list: no data",
                         false},
         DamagedDataCase{"DamagedMeshEntry", ProgramCopy::Data::DamagedMeshEntry, "Vumli: FROG.3DS: mesh list:", false}),

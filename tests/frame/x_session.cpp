@@ -46,6 +46,8 @@ QByteArray ProgramCopy::ArchiveBytes(Data data) {
       return "  ";
     case Data::WrongSignature:
       return QByteArray("  \x01\x02\x03\x04\x05\x06\x07\x09\0\0\0\0", 14);
+    case Data::HugeClaim:
+      return QByteArray("\x26\x20\xff\xff\xff\x7f", 6);
     case Data::BadCodeTables:
       // Flags (2), expanded size (4), then block size and the 5-bit count: all ones gives 31 > 19.
       bytes.replace(6, 4, QByteArray(4, '\xff'));
@@ -71,8 +73,10 @@ QByteArray ProgramCopy::ArchiveBytes(Data data) {
   }
 }
 
-RunningProgram::RunningProgram(const QString& program, const QString& workingDir) {
+RunningProgram::RunningProgram(const QString& program, const QString& workingDir,
+                               const QProcessEnvironment& environment) {
   process_.setWorkingDirectory(workingDir);
+  process_.setProcessEnvironment(environment);
   process_.start(program, {});
   process_.waitForStarted();
 }

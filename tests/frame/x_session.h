@@ -1,6 +1,7 @@
 #pragma once
 // Runs the real program on the test's X server and drives it with real X input (xdotool).
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ class ProgramCopy {
     WrongSignature,
     TwoBytes,
     BadCodeTables,     // the compressed payload's first code-length count is above its alphabet
+    HugeClaim,         // six bytes: compressed, expanded size 2^31 - 1, no bit stream
     MissingMeshEntry,  // a good archive without GRID.3DS
     DamagedMeshEntry,  // FROG.3DS cut to half its length
   };
@@ -34,8 +36,9 @@ class ProgramCopy {
 
 class RunningProgram {
  public:
-  // Starts `program` with its working folder somewhere else than its own.
-  explicit RunningProgram(const QString& program, const QString& workingDir);
+  // Starts `program` with its working folder somewhere else than its own (and the given environment).
+  explicit RunningProgram(const QString& program, const QString& workingDir,
+                          const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
   ~RunningProgram();
 
   // The first visible window of the process, waiting up to `ms`; 0 when none appeared.

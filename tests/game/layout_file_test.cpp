@@ -3,7 +3,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+
 #include <cerrno>
+#include <cstring>
+#include <set>
 
 #include "child_process.h"
 #include "game/in_out_error.h"
@@ -174,16 +180,60 @@ TEST_F(LayoutFile, SaveIntoAMissingFolderIsAnInvalidName) {
   EXPECT_TRUE(folder.Entries().empty());
 }
 
-TEST_F(LayoutFile, SaveOntoAFolderIsDenied) {
-  std::filesystem::create_directory(folder / "folder.vmp");
-  try {
-    SaveLayout(folder / "folder.vmp", DefaultLayout);
-    ADD_FAILURE() << "saved";
-  } catch (const EInOutError& e) {
-    EXPECT_EQ(e.ErrorCode(), 5);
+// Makes a node of some kind at `at`; false when this machine does not allow it.
+using TMakeNode = std::function<bool(const std::filesystem::path& at)>;
+
+struct TNotARegularFile {
+  const char* what;
+  TMakeNode make;
+  std::filesystem::file_type type;
+};
+void PrintTo(const TNotARegularFile& c, std::ostream* os) { *os << c.what; }
+
+class SaveOntoANode : public testing::TestWithParam<TNotARegularFile> {};
+
+TEST_P(SaveOntoANode, IsDeniedAndTheNodeStays) {
+  TTempFolder folder;
+  const TNotARegularFile& c = GetParam();
+  const auto node = folder / "pond.vmp";
+  if (!c.make(node)) GTEST_SKIP() << "cannot make " << c.what << " here (" << std::strerror(errno) << ")";
+  std::filesystem::create_symlink("pond.vmp", folder / "link.vmp");
+  for (const char* name : {"pond.vmp", "link.vmp"}) {
+    try {
+      SaveLayout(folder / name, DefaultLayout);
+      ADD_FAILURE() << c.what << " through " << name << ": saved";
+    } catch (const EInOutError& e) {
+      EXPECT_EQ(e.ErrorCode(), 5) << c.what;
+      EXPECT_STREQ(e.what(), "File access denied");
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(node).type(), c.type) << c.what;
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link.vmp", "pond.vmp"})) << c.what;
   }
-  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"folder.vmp"});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, SaveOntoANode,
+    testing::Values(
+        TNotARegularFile{"a folder", [](const auto& at) { return std::filesystem::create_directory(at); },
+                         std::filesystem::file_type::directory},
+        TNotARegularFile{"a pipe", [](const auto& at) { return ::mkfifo(at.c_str(), 0666) == 0; },
+                         std::filesystem::file_type::fifo},
+        TNotARegularFile{"a device like /dev/null",
+                         [](const auto& at) { return ::mknod(at.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+                         std::filesystem::file_type::character},
+        TNotARegularFile{"a socket",
+                         [](const auto& at) {
+                           sockaddr_un address{};
+                           address.sun_family = AF_UNIX;
+                           if (at.native().size() >= sizeof address.sun_path) return false;
+                           std::strcpy(address.sun_path, at.c_str());
+                           const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                           const bool bound = ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+                           ::close(s);
+                           return bound;
+                         },
+                         std::filesystem::file_type::socket}),
+    [](const auto& info) { return "node" + std::to_string(info.index); });
 
 TEST_F(LayoutFile, NoFileHandleLeftIsTooManyOpenFiles) {
   const auto file = folder / "pond.vmp";
@@ -222,10 +272,31 @@ TEST(InOutErrorMessage, GivesTheTextOfEachCode) {
 }
 
 TEST(InOutCodeForErrno, MapsTheSystemErrors) {
-  const std::pair<int, int> table[] = {{ENOENT, 2},   {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4},
-                                       {EACCES, 5},   {EPERM, 5},   {EROFS, 5},        {EISDIR, 5}, {ENOSPC, 101},
-                                       {EDQUOT, 101}, {EFBIG, 101}, {EXDEV, EXDEV}};
+  const std::pair<int, int> table[] = {{ENOENT, 2},      {ENOTDIR, 3},        {ENAMETOOLONG, 3}, {EMFILE, 4},
+                                       {ENFILE, 4},      {EACCES, 5},         {EPERM, 5},        {EROFS, 5},
+                                       {EISDIR, 5},      {ENOSPC, 101},       {EDQUOT, 101},     {EFBIG, 101},
+                                       {EXDEV, 1018},    {ESRCH, 1003},       {EINTR, 1004},     {ENETDOWN, 1100},
+                                       {ENETUNREACH, 1101}};
   for (const auto& [err, code] : table) EXPECT_EQ(InOutCodeForErrno(err, TFileDirection::Writing), code) << err;
   EXPECT_EQ(InOutCodeForErrno(EIO, TFileDirection::Reading), 30);
   EXPECT_EQ(InOutCodeForErrno(EIO, TFileDirection::Writing), 29);
+  EXPECT_EQ(InOutErrorMessage(InOutCodeForErrno(ENETDOWN, TFileDirection::Writing)), "I/O error 1100");
+}
+
+TEST(InOutCodeForErrno, NoOtherErrorReadsAsAnotherOnesText) {
+  // The errors with a code of their own (the table above); every other one must read "I/O error N" with
+  // an N no other error has.
+  const std::set<int> ownCode = {ENOENT, ENOTDIR, ENAMETOOLONG, ELOOP,  EINVAL, EMFILE, ENFILE, EACCES, EPERM,
+                                 EROFS,  EISDIR,  ETXTBSY,      EBUSY, ENOSPC, EDQUOT, EFBIG,  EIO};
+  std::set<int> codes = {2, 3, 4, 5, 100, 101, 29, 30};
+  for (int err = 1; err < 4096; ++err) {
+    if (ownCode.contains(err)) continue;
+    for (const TFileDirection direction : {TFileDirection::Reading, TFileDirection::Writing}) {
+      const int code = InOutCodeForErrno(err, direction);
+      EXPECT_EQ(InOutErrorMessage(code), "I/O error " + std::to_string(code)) << std::strerror(err);
+      if (direction == TFileDirection::Reading) {
+        EXPECT_TRUE(codes.insert(code).second) << std::strerror(err);
+      }
+    }
+  }
 }

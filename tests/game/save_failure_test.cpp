@@ -1,5 +1,7 @@
 // A Save that breaks half-way must leave the player's old file exactly as it was.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -141,4 +143,72 @@ TEST(RealSaveFailure, ReadOnlyFolderOrFileIsDeniedAndKept) {
     EXPECT_EQ(ReadBytes(file), OldFile) << c.what;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << c.what;
   }
+}
+
+TEST(InterruptedSave, CallsCutShortBySignalsAreTriedAgain) {
+  // A signal arriving mid-call makes it fail with EINTR; that is no error of the file.
+  struct TCase {
+    const char* what;
+    std::function<TFileCalls()> make;
+  };
+  const TCase cases[] = {
+      {"write", [] {
+         return WithWrite([](int fd, const void* data, std::size_t size, int call) {
+           return call < 2 ? FailWith(EINTR) : ::write(fd, data, size);
+         });
+       }},
+      {"flush to disk", [] {
+         TFileCalls calls = SystemFileCalls();
+         auto count = std::make_shared<int>(0);
+         calls.fsync = [count](int fd) { return (*count)++ < 2 ? static_cast<int>(FailWith(EINTR)) : ::fsync(fd); };
+         return calls;
+       }}};
+  for (const TCase& c : cases) {
+    TTempFolder folder;
+    const auto file = folder / "pond.vmp";
+    WriteBytes(file, OldFile);
+    EXPECT_NO_THROW(SaveLayout(file, DefaultLayout, c.make())) << c.what;
+    EXPECT_EQ(ReadBytes(file), std::vector<unsigned char>(DefaultLayout.begin(), DefaultLayout.end())) << c.what;
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"pond.vmp"}) << c.what;
+  }
+}
+
+TEST(RealSaveFailure, ReadOnlyFolderWithAWritableFileIsSavedInPlace) {
+  // Run as nobody: the folder takes no new file, but the file itself may be written.
+  TTempFolder base;
+  const auto folder = base / "saves";
+  const auto file = folder / "pond.vmp";
+  std::filesystem::create_directory(folder);
+  WriteBytes(file, std::vector<unsigned char>(300, 9));  // longer than a layout: the rest must go
+  struct stat before {};
+  ::stat(file.c_str(), &before);
+  ::chmod(file.c_str(), 0666);
+  ::chmod(folder.c_str(), 0555);
+  const int code = ExitCodeInChild([&file] { SaveLayout(file, DefaultLayout); }, true);
+  if (code == 250) GTEST_SKIP() << "cannot run as an unprivileged user here";
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(ReadBytes(file), std::vector<unsigned char>(DefaultLayout.begin(), DefaultLayout.end()));
+  struct stat after {};
+  ::stat(file.c_str(), &after);
+  EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, written over
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST(RealSaveFailure, ReadOnlyMountIsDeniedAndKept) {
+  // A read-only bind mount of the folder in a mount namespace of the child's own: it holds for root too.
+  TTempFolder folder;
+  const auto file = folder / "pond.vmp";
+  WriteBytes(file, OldFile);
+  const std::string where = folder.Path().string();
+  const int code = ExitCodeInChild([&where, &file] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(where.c_str(), where.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, where.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+      ::_exit(252);
+    SaveLayout(file, DefaultLayout);
+  }, false);
+  if (code == 252) GTEST_SKIP() << "cannot make a private read-only mount here";
+  EXPECT_EQ(code, 5);
+  EXPECT_EQ(ReadBytes(file), OldFile);
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"pond.vmp"});
 }

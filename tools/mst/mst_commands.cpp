@@ -7,13 +7,15 @@
 #include "archive/zarn_stream_col.h"
 #include "archive/zarn_stream_routines.h"
 #include "tools/archive-writer/archive_writer.h"
+#include "tools/mst/replacing_output.h"
 #include "tools/mst/sha256.h"
 
 namespace {
 
 // Loads the archive, turning its failures into one line on stderr; false when it could not be loaded.
-bool LoadArchive(TZarnStreams& archive, const std::string& file, const std::string& key) {
-  archive.SetKey(key);
+bool LoadArchive(TZarnStreams& archive, const std::string& file, const TMstOptions& options) {
+  archive.SetKey(options.key);
+  archive.SetMaxExpandedSize(options.maxExpandedSize);
   try {
     archive.LoadFromFile(file);
     return true;
@@ -34,7 +36,7 @@ std::string Yes(bool b) { return b ? "yes" : "no"; }
 int MstList(const TMstOptions& options) {
   if (options.args.size() != 1) return std::cerr << "usage: mst list [--key KEY] ARCHIVE\n", 2;
   TZarnStreams archive;
-  if (!LoadArchive(archive, options.args[0], options.key)) return 1;
+  if (!LoadArchive(archive, options.args[0], options)) return 1;
   std::cerr << "compressed: " << Yes(archive.Compressed()) << ", enciphered: " << Yes(archive.Encrypted()) << "\n";
   for (const std::string& name : archive.Names()) {
     TMemoryStream data;
@@ -48,17 +50,22 @@ int MstExtract(const TMstOptions& options) {
   if (options.args.size() < 2 || options.args.size() > 3)
     return std::cerr << "usage: mst extract [--key KEY] ARCHIVE NAME [OUT]\n", 2;
   const std::string& name = options.args[1];
+  const std::string out = options.args.size() == 3 ? options.args[2] : std::filesystem::path(name).filename().string();
+  try {
+    if (out != "-") RefuseOutputOverInput(out, {options.args[0]});
+  } catch (const std::exception& e) {
+    return std::cerr << "mst: " << e.what() << "\n", 1;
+  }
   TZarnStreams archive;
-  if (!LoadArchive(archive, options.args[0], options.key)) return 1;
+  if (!LoadArchive(archive, options.args[0], options)) return 1;
   if (!archive.HasEntry(name) || name.empty()) return std::cerr << "mst: no entry named " << name << "\n", 1;
   TMemoryStream data;
   archive.GetStream(name, data);
-  const std::string out = options.args.size() == 3 ? options.args[2] : std::filesystem::path(name).filename().string();
   try {
     if (out == "-") {
       std::fwrite(data.data(), 1, data.size(), stdout);
     } else {
-      WriteWholeFile(out, data.span());
+      ReplaceFile(out, data.bytes());
     }
   } catch (const std::exception& e) {
     return std::cerr << "mst: " << e.what() << "\n", 1;
@@ -69,12 +76,13 @@ int MstExtract(const TMstOptions& options) {
 int MstPack(const TMstOptions& options) {
   if (options.args.size() < 2) return std::cerr << "usage: mst pack [--compress] [--key KEY] ARCHIVE FILE...\n", 2;
   try {
+    RefuseOutputOverInput(options.args[0], {options.args.begin() + 1, options.args.end()});
     std::vector<Entry> entries;
     for (std::size_t i = 1; i < options.args.size(); ++i) {
       const std::string& file = options.args[i];
       entries.push_back({std::filesystem::path(file).filename().string(), ReadWholeFile(file)});
     }
-    WriteWholeFile(options.args[0], WriteArchive(entries, options.compress, options.key));
+    ReplaceFile(options.args[0], WriteArchive(entries, options.compress, options.key));
   } catch (const std::exception& e) {
     return std::cerr << "mst: " << e.what() << "\n", 1;
   }
@@ -82,15 +90,19 @@ int MstPack(const TMstOptions& options) {
 }
 
 int MstExpand(const TMstOptions& options) {
-  if (options.args.size() != 2) return std::cerr << "usage: mst expand PAYLOAD OUT\n", 2;
+  if (options.args.size() != 2) return std::cerr << "usage: mst expand [--max-size MIB] PAYLOAD OUT\n", 2;
+  try {
+    RefuseOutputOverInput(options.args[1], {options.args[0]});
+  } catch (const std::exception& e) {
+    return std::cerr << "mst: " << e.what() << "\n", 1;
+  }
   try {
     TFileStream source(options.args[0], TFileStream::TMode::OpenRead);
-    TFileStream dest(options.args[1], TFileStream::TMode::Create);  // written piece by piece as it expands
-    ExpandStream(source, dest);
+    TReplacingOutput dest(options.args[1]);  // written piece by piece as it expands; replaces OUT at the end
+    ExpandStream(source, dest, TExpandLimits{options.maxExpandedSize, {}});
+    dest.Commit();
   } catch (const std::exception& e) {
     std::cerr << "mst: " << options.args[0] << ": " << e.what() << "\n";
-    std::error_code ignored;
-    if (options.args[1] != "/dev/null") std::filesystem::remove(options.args[1], ignored);  // no half-written result
     return 1;
   }
   return 0;

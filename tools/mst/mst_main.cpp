@@ -1,5 +1,8 @@
 // mst: list, extract, pack and expand the game's data archives.
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <iostream>
 #include <string>
 
@@ -7,13 +10,23 @@
 
 namespace {
 
+// A whole number of MiB from 1 to 2048 (the format's sizes end just below 2 GiB).
+std::optional<std::int64_t> ParseMebibytes(const std::string& text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 2048) return std::nullopt;
+  return value;
+}
+
 int Usage() {
   std::cerr << "usage:\n"
-               "  mst list [--key KEY] ARCHIVE\n"
-               "  mst extract [--key KEY] ARCHIVE NAME [OUT]\n"
+               "  mst list [--key KEY] [--max-size MIB] ARCHIVE\n"
+               "  mst extract [--key KEY] [--max-size MIB] ARCHIVE NAME [OUT]\n"
                "  mst pack [--compress] [--key KEY] ARCHIVE FILE...\n"
-               "  mst expand PAYLOAD OUT\n"
-               "The key may also come from the environment variable VUMLI_MST_KEY.\n";
+               "  mst expand [--max-size MIB] PAYLOAD OUT\n"
+               "The key may also come from the environment variable VUMLI_MST_KEY.\n"
+               "--max-size: the largest expanded payload accepted, in MiB (1 to 2048; 256 unless given).\n"
+               "An output never replaces an input; it is written beside its target and renamed over it when whole.\n";
   return 2;
 }
 
@@ -29,6 +42,11 @@ int main(int argc, char** argv) {
     if (arg == "--key") {
       if (++i == argc) return Usage();
       options.key = argv[i];
+    } else if (arg == "--max-size" && command != "pack") {
+      if (++i == argc) return Usage();
+      const std::optional<std::int64_t> mib = ParseMebibytes(argv[i]);
+      if (!mib) return Usage();
+      options.maxExpandedSize = *mib << 20;
     } else if (arg == "--compress" && command == "pack") {
       options.compress = true;
     } else if (arg.starts_with("--")) {
