@@ -90,7 +90,7 @@ TEST_F(FailedStep, EndsTheJumpInFlightAndPlayGoesOn) {
   EXPECT_THROW(frm->cad_1->Advance(0.02), std::runtime_error);
   EXPECT_FALSE(Flying());
   EXPECT_TRUE(Frog(CellIndex(5, 4)).Visible);
-  EXPECT_EQ(frm->FrogCount, 1);
+  EXPECT_EQ(frm->FrogCount(), 1);
   EXPECT_FALSE(Frog(CellIndex(5, 5)).Visible) << "the frog jumped over stays in the water";
 
   failing = false;
