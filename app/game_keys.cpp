@@ -6,7 +6,7 @@ namespace {
 constexpr Qt::KeyboardModifiers kModifierKeys =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-const std::array<TKeyBinding, 7> kGameKeys{{
+const std::array<TKeyBinding, 16> kGameKeys{{
     {TGameCommand::Close, QKeyCombination(Qt::Key_Escape), false},
     {TGameCommand::ZoomIn, QKeyCombination(Qt::KeypadModifier, Qt::Key_Plus), false},
     {TGameCommand::ZoomOut, QKeyCombination(Qt::KeypadModifier, Qt::Key_Minus), false},
@@ -14,6 +14,15 @@ const std::array<TKeyBinding, 7> kGameKeys{{
     {TGameCommand::Undo, QKeyCombination(Qt::ControlModifier, Qt::Key_Z), true},
     {TGameCommand::Redo, QKeyCombination(Qt::ControlModifier, Qt::Key_Y), true},
     {TGameCommand::Redo, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z), true},
+    {TGameCommand::CursorLeft, QKeyCombination(Qt::Key_Left), true},
+    {TGameCommand::CursorRight, QKeyCombination(Qt::Key_Right), true},
+    {TGameCommand::CursorUp, QKeyCombination(Qt::Key_Up), true},
+    {TGameCommand::CursorDown, QKeyCombination(Qt::Key_Down), true},
+    {TGameCommand::PressCursorCell, QKeyCombination(Qt::Key_Space), true},
+    {TGameCommand::PressCursorCell, QKeyCombination(Qt::Key_Return), true},
+    {TGameCommand::PressCursorCell, QKeyCombination(Qt::Key_Enter), true},  // the keypad's Enter
+    {TGameCommand::Deselect, QKeyCombination(Qt::Key_Backspace), true},
+    {TGameCommand::ToggleSound, QKeyCombination(Qt::Key_M), true},
 }};
 
 bool Matches(const TKeyBinding& binding, int key, Qt::KeyboardModifiers modifiers) {
@@ -40,7 +49,14 @@ bool ActsDuringFlight(TGameCommand command) {
     case TGameCommand::FullScreen:
     case TGameCommand::Undo:
     case TGameCommand::Redo:  // a menu command: it acts as its menu item does
+    case TGameCommand::CursorLeft:  // the cursor only moves; its press waits for the landing
+    case TGameCommand::CursorRight:
+    case TGameCommand::CursorUp:
+    case TGameCommand::CursorDown:
+    case TGameCommand::ToggleSound:  // a menu item: it acts as the item does
       return true;
+    case TGameCommand::PressCursorCell:  // a press, ignored in flight as the mouse's are
+    case TGameCommand::Deselect:
     case TGameCommand::None:
       return false;
   }

@@ -7,7 +7,12 @@
 #include <span>
 
 // What a key asks for. Commands that are also menu items act as the item does.
-enum class TGameCommand { None, Close, ZoomIn, ZoomOut, FullScreen, Undo, Redo };
+enum class TGameCommand {
+  None, Close, ZoomIn, ZoomOut, FullScreen, Undo, Redo,
+  // Playing by keys: the cell cursor's four steps, a press on the cursor's cell, the selection dropped.
+  CursorLeft, CursorRight, CursorUp, CursorDown, PressCursorCell, Deselect,
+  ToggleSound,  // the "Hang" item of the settings
+};
 
 struct TKeyBinding {
   TGameCommand Command;

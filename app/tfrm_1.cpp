@@ -44,8 +44,12 @@ constexpr int kBorderWidth = 3;
 const QColor clBtnFace(240, 240, 240);
 }  // namespace
 
-Tfrm_1::Tfrm_1(QWidget* parent)
-    : QMainWindow(parent), mst_1(std::make_unique<TZarnStreams>()), clock_(NowAsDateTime) {
+Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
+    : QMainWindow(parent),
+      mst_1(std::make_unique<TZarnStreams>()),
+      clock_(NowAsDateTime),
+      soundOutput_(soundOutput),
+      settings_(ReadPlayerSettings()) {
   UseFontTwins();
   setWindowTitle("Vumli 3D");
   resize(700, 600);
@@ -115,8 +119,9 @@ Tfrm_1::~Tfrm_1() = default;
 void Tfrm_1::SetUpSoundAndEffects() {
   snd_1 = std::make_unique<engine::TGLSoundLibrary>();
   LoadPondSamples(*snd_1);
-  fmd_1 = std::make_unique<engine::TGLSMOpenAL>();
+  fmd_1 = std::make_unique<engine::TGLSMOpenAL>(soundOutput_);
   fmd_1->SetListener(Pond->dmc_Main);
+  fmd_1->SetMasterVolume(settings_.Sound ? 1.0f : 0.0f);
   cad_1->AddStepper([this](double deltaTime, double) { fmd_1->DoProgress(deltaTime); });
   fxm_Splash = std::make_unique<engine::TGLFireFXManager>(engine::SplashFireSettings());
   fxm_Splash->Reference = Pond->dmc_Effect;
@@ -154,9 +159,43 @@ void Tfrm_1::BuildMenu() {
     item->setShortcutContext(Qt::WidgetShortcut);
   }
   for (QAction* item : {Resume1, Undo1, Redo1}) item->setEnabled(false);
+  BuildSettingsMenu(*mmn_1);
   Info1 = mmn_1->addAction("Info");
   Info1->setData(tagInfo);
   connect(Info1, &QAction::triggered, this, [this] { MenuClick(Info1); });
+}
+
+// Checkable items: the menu and the key table both flip them, and their toggle acts and is kept.
+void Tfrm_1::BuildSettingsMenu(QMenuBar& bar) {
+  Mn3 = bar.addMenu("Beállítások");
+  Mn3->setFont(QApplication::font());
+  auto checkable = [this](const QString& caption, bool checked, void (Tfrm_1::*apply)(bool)) {
+    QAction* item = Mn3->addAction(caption);
+    item->setCheckable(true);
+    item->setChecked(checked);
+    connect(item, &QAction::toggled, this, apply);
+    return item;
+  };
+  Sound1 = checkable("Hang", settings_.Sound, &Tfrm_1::SetSound);
+  Sound1->setShortcuts(KeySequences(TGameCommand::ToggleSound));
+  Sound1->setShortcutContext(Qt::WidgetShortcut);  // the key table acts on M, in both views
+  Targets1 = checkable("Lehetséges ugrások mutatása", settings_.ShowTargets, &Tfrm_1::SetShowTargets);
+  showTargets_ = settings_.ShowTargets;
+}
+
+// Off silences at once every cue and the start tune, also those already playing; the sound
+// manager runs on.
+void Tfrm_1::SetSound(bool on) {
+  if (fmd_1) fmd_1->SetMasterVolume(on ? 1.0f : 0.0f);
+  settings_.Sound = on;
+  WritePlayerSettings(settings_);
+}
+
+void Tfrm_1::SetShowTargets(bool on) {
+  showTargets_ = on;
+  settings_.ShowTargets = on;
+  if (Pond && startedUp_) ShowSelectionTargets();
+  WritePlayerSettings(settings_);
 }
 
 QFileDialog* Tfrm_1::MakeLayoutDialog(bool forSaving) {
@@ -209,6 +248,7 @@ void Tfrm_1::FormCreate() {
   VersionCaption = QString::asprintf("Vumli 3D - V %d.%d", major, minor);
   setWindowTitle(VersionCaption);
   CellTable = BuildBoard(*Pond);
+  Marks = BuildCellMarks(*Pond);
   startedUp_ = true;
   LoadKeptGame();
   UpdateMoveItems();

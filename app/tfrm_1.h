@@ -10,17 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "app/player_settings.h"
 #include "app/program_folders.h"
+#include "engine/sound/sound_manager.h"
+#include "game/board_cursor.h"
 #include "game/cells.h"
 #include "game/kept_game.h"
 #include "game/pond_game.h"
+#include "scene/board_picks.h"
 #include "scene/board_placement.h"
+#include "scene/cell_marks.h"
 #include "scene/water.h"
 
 class QAction;
 class QDialog;
 class QFileDialog;
 class QMenu;
+class QMenuBar;
 class QTimer;
 class QKeyEvent;
 class QCloseEvent;
@@ -43,7 +49,8 @@ struct TPondScene;
 class Tfrm_1 : public QMainWindow {
   Q_OBJECT
  public:
-  explicit Tfrm_1(QWidget* parent = nullptr);
+  // Tests hear the game through the loopback mixer; the program plays on the sound device.
+  explicit Tfrm_1(QWidget* parent = nullptr, engine::TSoundOutput soundOutput = engine::TSoundOutput::Device);
   ~Tfrm_1() override;
 
   // False when start-up ended at the damaged-archive stop: the program must end.
@@ -62,6 +69,10 @@ class Tfrm_1 : public QMainWindow {
   QAction* Resume1 = nullptr;
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
+  // The drop-down of settings, kept between runs: the sound and the rings on the landing pads.
+  QMenu* Mn3 = nullptr;
+  QAction* Sound1 = nullptr;
+  QAction* Targets1 = nullptr;
   QAction* Info1 = nullptr;
 
   // The layout file dialogs, made the first time Load or Save needs them: building them and
@@ -97,6 +108,7 @@ class Tfrm_1 : public QMainWindow {
   double Now() const { return clock_(); }
 
   TCellTable CellTable{};
+  TCellMarks Marks;  // the keyboard's cursor and the rings on the selected frog's landing pads
   QString ElapsedText;
   struct TDragOrigin {
     std::int32_t x = 0, y = 0;
@@ -115,6 +127,10 @@ class Tfrm_1 : public QMainWindow {
   void Undo();
   void Redo();
   void vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y);
+  // Playing by keys: the cursor's step, a press on its cell, the selection dropped.
+  void MoveCursor(TCursorStep step);
+  void PressCursorCell();
+  void DropSelection();
   void PlayCue(const std::string& name);
 
   // The about box: its panel, lent to InfoDialog while the box is open.
@@ -148,11 +164,19 @@ class Tfrm_1 : public QMainWindow {
 
  private:
   void BuildMenu();
+  void BuildSettingsMenu(QMenuBar& bar);
+  void SetSound(bool on);
+  void SetShowTargets(bool on);
   QFileDialog* MakeLayoutDialog(bool forSaving);
   void FormCreate();
   void FormClose();
   void SetUpSoundAndEffects();
   void JumpTo(int landingCell);
+  void PressCell(const TBoardPick& pick);
+  void HideKeyboardCursor();
+  void ShowSelectionTargets();
+  bool IsSelectedFrogsTarget(int cell) const;
+  std::optional<int> CellUnderPointerIn(engine::TGLSceneViewer& viewer, int X, int Y) const;
   void AnnounceGameOver(bool withCue = true);
   void EndRunningJump();
   void ShowGameInPlay();
@@ -174,6 +198,10 @@ class Tfrm_1 : public QMainWindow {
   engine::TGLBaseSceneObject* selectedFrog_ = nullptr;
   engine::TGLBaseSceneObject* capturedFrog_ = nullptr;
   std::int32_t pickedTag_ = 0;
+  engine::TSoundOutput soundOutput_;
+  TPlayerSettings settings_;
+  int cursorCell_ = -1;      // the keyboard's cursor; -1 while hidden
+  bool showTargets_ = true;  // the rings on the selected frog's landing pads
 };
 
 // Tags of the menu's command items.

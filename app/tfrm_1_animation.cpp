@@ -12,6 +12,7 @@
 
 void Tfrm_1::cad_1Progress(double deltaTime, double newTime) {
   AnimateBobbing(*Pond, CellTable, newTime);
+  PulseTargets(Marks, newTime);
   if (Pond->ffm_FrogJump->Visible) {
     AnimateSelector(*Pond, pickedTag_ - PadTagBase, deltaTime);
     AccelerateFlight(*Pond, deltaTime);

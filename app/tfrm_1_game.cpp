@@ -14,6 +14,7 @@
 #include "game/layout_file.h"
 #include "game/layouts.h"
 #include "scene/board_picks.h"
+#include "scene/board_plane.h"
 #include "scene/board_view.h"
 #include "scene/jump_animation.h"
 #include "scene/pond_scene.h"
@@ -44,6 +45,11 @@ void Tfrm_1::ShowGameInPlay() {
   EndRunningJump();  // nothing of an earlier jump may act on the new board
   ShowBoard(p, game_.Board());
   p.ffm_Selector->Visible = false;
+  ShowSelectionTargets();
+  if (cursorCell_ >= 0) {  // a shown cursor starts again on the new board
+    cursorCell_ = -1;
+    MoveCursor(TCursorStep::Up);
+  }
   p.dmc_Sound->SetTurnAngle(-90.0f);
   engine::PlayCue(*p.dmc_S, *fmd_1, *snd_1, "Quest1.wav");
   UpdateMoveItems();
@@ -73,6 +79,7 @@ void Tfrm_1::PlayCue(const std::string& name) { engine::PlayCue(*Pond->dmc_Frogs
 void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
   TPondScene& p = *Pond;
   if (p.ffm_FrogJump->Visible) return;  // every press is ignored while a frog flies
+  HideKeyboardCursor();
   if (Shift & Qt::RightButton) {        // the start of a camera drag
     DragOrigin = {X, Y};
     return;
@@ -80,14 +87,30 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
   engine::TGLSceneViewer* viewer = vwr_1->isVisible() ? vwr_1 : vwf_1->Viewer();
   engine::TGLBaseSceneObject* picked = viewer ? viewer->GetPickedObject(X, Y) : nullptr;
   pickedTag_ = picked ? picked->Tag : 0;
-  const TBoardPick pick = ClassifyPick(p, picked);
+  TBoardPick pick = ClassifyPick(p, picked);
+  // The drawn pick is tried first; the cell square under the pointer forgives a press beside a
+  // far pad's thin line, and a legal landing cell wins over the frog drawn in front of it.
+  const std::optional<int> planeCell = viewer ? CellUnderPointerIn(*viewer, X, Y) : std::nullopt;
+  if (planeCell && IsSelectedFrogsTarget(*planeCell))
+    pick = {TPickKind::Pad, *planeCell};
+  else if (planeCell && (pick.Kind == TPickKind::Nothing || pick.Kind == TPickKind::Other))
+    pick = BoardPickOfCell(game_.Board(), *planeCell, pick);
+  PressCell(pick);
+}
+
+// The press on a cell as the board sees it: on its frog, on its pad, or on nothing.
+void Tfrm_1::PressCell(const TBoardPick& pick) {
+  TPondScene& p = *Pond;
+  // The tag of what the press counts for: the flight and the splash read their landing cell here.
+  if (pick.Kind == TPickKind::Frog) pickedTag_ = pick.Cell;
+  if (pick.Kind == TPickKind::Pad) pickedTag_ = PadTagBase + pick.Cell;
   switch (pick.Kind) {
     case TPickKind::Nothing:
       p.ffm_Selector->Visible = false;
       break;
     case TPickKind::Frog:
-      selectedFrog_ = picked;
-      PlaceSelectorOver(p, *picked);
+      selectedFrog_ = &FrogOf(p, pick.Cell);
+      PlaceSelectorOver(p, *selectedFrog_);
       PlayCue("Frog.wav");
       break;
     case TPickKind::Pad:
@@ -96,6 +119,20 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
     case TPickKind::Other:
       break;
   }
+  ShowSelectionTargets();
+}
+
+bool Tfrm_1::IsSelectedFrogsTarget(int cell) const {
+  if (!Pond->ffm_Selector->Visible || !selectedFrog_) return false;
+  return game_.TryJump(Pond->dmc_Frogs->IndexOf(selectedFrog_), cell).has_value();
+}
+
+std::optional<int> Tfrm_1::CellUnderPointerIn(engine::TGLSceneViewer& viewer, int X, int Y) const {
+  if (!viewer.Camera) return std::nullopt;
+  const qreal ratio = viewer.devicePixelRatioF();  // as the drawn pick counts its pixels
+  const int w = static_cast<int>(viewer.width() * ratio), h = static_cast<int>(viewer.height() * ratio);
+  return CellUnderPointer(*Pond, viewer.Camera->ProjectionMatrix(w, h), viewer.Camera->ViewMatrix(), w, h,
+                          static_cast<float>(X * ratio), static_cast<float>(Y * ratio));
 }
 
 void Tfrm_1::JumpTo(int landingCell) {
@@ -136,6 +173,7 @@ void Tfrm_1::Undo() {
   ShowJumpTakenBack(*Pond, jump);
   Pond->stx_GameOver->Visible = false;  // play goes on
   PlayCue("Frog.wav");
+  ShowSelectionTargets();
   UpdateMoveItems();
 }
 
@@ -150,6 +188,7 @@ void Tfrm_1::Redo() {
     AnnounceGameOver();
   else
     PlayCue("Bubble.wav");
+  ShowSelectionTargets();
   UpdateMoveItems();
 }
 

@@ -69,6 +69,27 @@ void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     case TGameCommand::Redo:
       click(Redo1);
       break;
+    case TGameCommand::CursorLeft:
+      MoveCursor(TCursorStep::Left);
+      break;
+    case TGameCommand::CursorRight:
+      MoveCursor(TCursorStep::Right);
+      break;
+    case TGameCommand::CursorUp:
+      MoveCursor(TCursorStep::Up);
+      break;
+    case TGameCommand::CursorDown:
+      MoveCursor(TCursorStep::Down);
+      break;
+    case TGameCommand::PressCursorCell:
+      PressCursorCell();
+      break;
+    case TGameCommand::Deselect:
+      DropSelection();
+      break;
+    case TGameCommand::ToggleSound:
+      Sound1->toggle();
+      break;
     case TGameCommand::None:
       break;
   }

@@ -1,6 +1,7 @@
 #include "scene/pond_scene.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/full_screen_viewer.h"
 #include "engine/mesh_list_file.h"
@@ -130,6 +131,12 @@ void BuildTree(TGLScene& scene) {
 
 }  // namespace
 
+std::vector<TGLCharRange> HudCharacters() {
+  std::vector<TGLCharRange> ranges{{32, 125}};
+  for (const char32_t c : std::u32string_view(U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ")) ranges.push_back({c, c});
+  return ranges;
+}
+
 TPondScene::TPondScene() {
   scn_1.VisibilityCulling = true;
   BuildTree(scn_1);
@@ -163,8 +170,7 @@ TPondScene::TPondScene() {
 
   // Materials and fonts first, then the settings that name them.
   FillPondMaterials(*this);
-  fnt_1 = std::make_unique<TGLBitmapFont>("Courier New", true, 19,
-                                          std::vector<TGLCharRange>{{32, 125}, {U'ő', U'ő'}});
+  fnt_1 = std::make_unique<TGLBitmapFont>("Courier New", true, 19, HudCharacters());
 
   sky_Sky->Options = sdoTwinkle;
 

@@ -58,6 +58,9 @@ struct TPondScene {
   engine::TGLLightSource* lgh_1 = nullptr;
 };
 
+// The characters of the heads-up display's font: printable ASCII and every Hungarian letter.
+std::vector<engine::TGLCharRange> HudCharacters();
+
 // Fetches a data-archive entry's bytes (the archive's GetStream); a missing entry leaves them empty.
 using TGetStream = std::function<void(const std::string& entry, std::vector<std::uint8_t>& bytes)>;
 

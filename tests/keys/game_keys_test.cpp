@@ -29,6 +29,18 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_Y, Qt::NoModifier, TGameCommand::None},
     {Qt::Key_Z, Qt::ControlModifier | Qt::AltModifier, TGameCommand::None},
     {Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier, TGameCommand::None},
+    {Qt::Key_Left, Qt::NoModifier, TGameCommand::CursorLeft},
+    {Qt::Key_Right, Qt::KeypadModifier, TGameCommand::CursorRight},
+    {Qt::Key_Up, Qt::NoModifier, TGameCommand::CursorUp},
+    {Qt::Key_Down, Qt::NoModifier, TGameCommand::CursorDown},
+    {Qt::Key_Left, Qt::ShiftModifier, TGameCommand::None},
+    {Qt::Key_Space, Qt::NoModifier, TGameCommand::PressCursorCell},
+    {Qt::Key_Return, Qt::NoModifier, TGameCommand::PressCursorCell},
+    {Qt::Key_Enter, Qt::KeypadModifier, TGameCommand::PressCursorCell},
+    {Qt::Key_Space, Qt::ControlModifier, TGameCommand::None},
+    {Qt::Key_Backspace, Qt::NoModifier, TGameCommand::Deselect},
+    {Qt::Key_M, Qt::NoModifier, TGameCommand::ToggleSound},
+    {Qt::Key_M, Qt::ControlModifier, TGameCommand::None},
 };
 }  // namespace
 
@@ -48,6 +60,7 @@ TEST(GameKeys, TheMenuShowsTheTablesKeys) {
   EXPECT_EQ(KeySequences(TGameCommand::Undo), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
   EXPECT_EQ(KeySequences(TGameCommand::Redo),
             (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+  EXPECT_EQ(KeySequences(TGameCommand::ToggleSound), QList<QKeySequence>{QKeySequence("M")});
   EXPECT_TRUE(KeySequences(TGameCommand::None).isEmpty());
 }
 
@@ -56,4 +69,7 @@ TEST(GameKeys, DuringAFlightTheViewAndMenuKeysStillAct) {
                                TGameCommand::FullScreen, TGameCommand::Undo, TGameCommand::Redo})
     EXPECT_TRUE(ActsDuringFlight(c)) << static_cast<int>(c);
   EXPECT_FALSE(ActsDuringFlight(TGameCommand::None));
+  EXPECT_TRUE(ActsDuringFlight(TGameCommand::CursorUp)) << "the cursor may move while a frog flies";
+  EXPECT_FALSE(ActsDuringFlight(TGameCommand::PressCursorCell)) << "a press by key is ignored as a mouse press is";
+  EXPECT_FALSE(ActsDuringFlight(TGameCommand::Deselect));
 }

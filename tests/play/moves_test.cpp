@@ -85,13 +85,14 @@ TBoard AfterFirstJump() {
 }
 }  // namespace
 
-TEST_F(MovesWindow, TheMovesMenuSitsBetweenTheMainMenuAndInfoWithItsKeys) {
+TEST_F(MovesWindow, TheMovesMenuSitsBetweenTheMainMenuAndTheSettingsWithItsKeys) {
   const QList<QAction*> bar = frm->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 3);
+  ASSERT_EQ(bar.size(), 4);
   EXPECT_EQ(bar[0]->menu(), frm->Mn1);
   EXPECT_EQ(bar[1]->menu(), frm->Mn2);
   EXPECT_EQ(frm->Mn2->title(), "Lépések");
-  EXPECT_EQ(bar[2], frm->Info1);
+  EXPECT_EQ(bar[2]->menu(), frm->Mn3);
+  EXPECT_EQ(bar[3], frm->Info1);
   EXPECT_EQ(frm->Mn2->actions(), (QList<QAction*>{frm->Resume1, frm->Undo1, frm->Redo1}));
   EXPECT_EQ(frm->Resume1->text(), "Folytatás");
   EXPECT_EQ(frm->Undo1->text(), "Visszavonás");

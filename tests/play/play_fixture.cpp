@@ -1,5 +1,6 @@
 #include "tests/play/play_fixture.h"
 
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <glm/vec4.hpp>
@@ -11,6 +12,8 @@
 #include "scene/pond_scene.h"
 
 void PlayWindow::SetUp() {
+  ASSERT_TRUE(settingsDir.isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
   frm = std::make_unique<Tfrm_1>();
   ASSERT_TRUE(frm->StartedUp());
   frm->show();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,8 @@ class PlayWindow : public ::testing::Test {
   // The window reads testNow (days) as its clock from here on; it moves only when a test moves it.
   void UseTestClock();
 
+  // Where the windows of this test keep the player's settings: a folder of its own.
+  QTemporaryDir settingsDir;
   std::unique_ptr<Tfrm_1> frm;
   double testNow = 45000.0;
 };

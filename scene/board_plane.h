@@ -1,0 +1,33 @@
+#pragma once
+// Where a press lands on the board's plane: the pointer's ray through the camera, its meeting
+// with the plane the pads stand on, and the cell whose square holds that point. A press between
+// a far pad's thin drawn line and the edge of its cell still counts for that cell.
+#include <optional>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+struct TPondScene;
+
+struct TRay {
+  glm::vec3 Origin{0.0f};
+  glm::vec3 Direction{0.0f, 0.0f, -1.0f};  // not necessarily of unit length
+};
+
+// The ray from the eye through the view point (x, y) (pixels, y down) of a view of
+// width × height pixels drawn with `projection` × `view`.
+TRay PointerRay(const glm::mat4& projection, const glm::mat4& view, int width, int height, float x, float y);
+
+// The point where the ray meets the plane z = planeZ, in front of its origin; none when the ray
+// runs parallel to the plane or points away from it.
+std::optional<glm::vec3> MeetPlaneZ(const TRay& ray, float planeZ);
+
+// The cell whose square (pitch in x 1.275, in y 1, centred on the pad's place) holds a point of
+// the board's frame; none outside the grid.
+std::optional<int> CellAtBoardPoint(glm::vec2 point);
+
+// The cell under view point (x, y) of a view drawn through `projection` × `view`: the ray taken
+// into the board's frame and met with the pads' plane.
+std::optional<int> CellUnderPointer(const TPondScene& pond, const glm::mat4& projection, const glm::mat4& view,
+                                    int width, int height, float x, float y);

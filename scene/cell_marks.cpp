@@ -1,0 +1,146 @@
+#include "scene/cell_marks.h"
+
+#include <cmath>
+#include <glm/vec4.hpp>
+
+#include "engine/scene_objects.h"
+#include "game/cells.h"
+#include "scene/board_placement.h"
+#include "scene/board_plane.h"
+#include "scene/pond_scene.h"
+
+namespace {
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kLift = 0.06f;  // above the pad's place, so the mark is not hidden in its leaf
+
+// Night colours: the rings a pale moonlit green, the cursor a cool blue-white.
+const glm::vec4 kRingColour{0.55f, 1.0f, 0.65f, 1.0f};
+const glm::vec4 kCursorColour{0.55f, 0.75f, 1.0f, 1.0f};
+constexpr float kRingAlphaLow = 0.35f, kRingAlphaHigh = 0.9f;
+constexpr double kPulsePerSecond = 1.2;
+
+void AddQuad(engine::TMeshObject& mesh, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+  const auto first = static_cast<std::uint32_t>(mesh.Vertices.size());
+  for (const glm::vec3& v : {a, b, c, d}) {
+    mesh.Vertices.push_back(v);
+    mesh.Normals.emplace_back(0.0f, 0.0f, 1.0f);
+  }
+  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh.Indices.push_back(first + i);
+}
+
+// Additive and lit by itself: it glows over the dark water whatever the light.
+void GlowMaterial(engine::TGLFreeForm& mark, const glm::vec4& colour, float alpha) {
+  engine::TGLMaterial& m = mark.Material;
+  m.BlendingMode = engine::TBlendingMode::bmAdditive;
+  m.Ambient = glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+  m.Emission = colour;
+  m.Diffuse = glm::vec4(0.0f, 0.0f, 0.0f, alpha);
+}
+
+engine::TGLFreeForm& AddMark(engine::TGLBaseSceneObject& frame, const char* name, engine::TMeshObject mesh) {
+  auto& mark = frame.AddNewChild<engine::TGLFreeForm>(name);
+  mark.MeshObjects.Items.push_back(std::move(mesh));
+  mark.StructureChanged();
+  mark.Visible = false;
+  return mark;
+}
+
+void PlaceOn(engine::TGLBaseSceneObject& mark, int cell) {
+  const glm::vec3 pad = PadPosition(RowOf(cell), ColOf(cell));
+  mark.SetPosition({pad.x, pad.y, pad.z + kLift});
+}
+}  // namespace
+
+engine::TMeshObject FlatRing(float innerRadius, float outerRadius, int segments) {
+  engine::TMeshObject mesh;
+  mesh.Name = "ring";
+  for (int i = 0; i < segments; ++i) {
+    const float a0 = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    const float a1 = 2.0f * kPi * static_cast<float>(i + 1) / static_cast<float>(segments);
+    const glm::vec3 d0{std::cos(a0), std::sin(a0), 0.0f}, d1{std::cos(a1), std::sin(a1), 0.0f};
+    AddQuad(mesh, d0 * innerRadius, d0 * outerRadius, d1 * outerRadius, d1 * innerRadius);
+  }
+  return mesh;
+}
+
+engine::TMeshObject FlatFrame(float halfWidth, float halfHeight, float side) {
+  engine::TMeshObject mesh;
+  mesh.Name = "frame";
+  const float w = halfWidth, h = halfHeight, iw = halfWidth - side, ih = halfHeight - side;
+  AddQuad(mesh, {-w, -h, 0}, {w, -h, 0}, {w, -ih, 0}, {-w, -ih, 0});    // bottom
+  AddQuad(mesh, {-w, ih, 0}, {w, ih, 0}, {w, h, 0}, {-w, h, 0});        // top
+  AddQuad(mesh, {-w, -ih, 0}, {-iw, -ih, 0}, {-iw, ih, 0}, {-w, ih, 0});  // left
+  AddQuad(mesh, {iw, -ih, 0}, {w, -ih, 0}, {w, ih, 0}, {iw, ih, 0});    // right
+  return mesh;
+}
+
+TCellMarks BuildCellMarks(TPondScene& pond) {
+  TCellMarks marks;
+  const engine::TGLBaseSceneObject& pads = *pond.dmc_Greens;
+  marks.Frame = &pond.dmc_Main->AddNewChild<engine::TGLDummyCube>("dmc_Marks");
+  marks.Frame->SetPosition(pads.Position());
+  marks.Frame->SetDirection(pads.Direction());
+  marks.Frame->SetUp(pads.Up());
+  marks.Frame->SetScale(pads.Scale());
+  // The square fills most of a cell (pitch 1.275 × 1); the ring sits inside it.
+  marks.Cursor = &AddMark(*marks.Frame, "ffm_Cursor", FlatFrame(0.6f, 0.47f, 0.07f));
+  GlowMaterial(*marks.Cursor, kCursorColour, 1.0f);
+  for (int i = 0; i < kTargetRings; ++i) {
+    marks.Targets[static_cast<std::size_t>(i)] = &AddMark(*marks.Frame, "ffm_Target", FlatRing(0.3f, 0.42f, 32));
+    GlowMaterial(*marks.Targets[static_cast<std::size_t>(i)], kRingColour, kRingAlphaHigh);
+  }
+  return marks;
+}
+
+void ShowCursorAt(const TCellMarks& marks, int cell) {
+  if (!marks.Cursor) return;
+  if (!OnGrid(cell)) {
+    marks.Cursor->Visible = false;
+    return;
+  }
+  PlaceOn(*marks.Cursor, cell);
+  marks.Cursor->Visible = true;
+}
+
+void HideCursor(const TCellMarks& marks) {
+  if (marks.Cursor) marks.Cursor->Visible = false;
+}
+
+void ShowTargets(const TCellMarks& marks, std::span<const int> cells) {
+  for (std::size_t i = 0; i < marks.Targets.size(); ++i) {
+    engine::TGLFreeForm* ring = marks.Targets[i];
+    if (!ring) continue;
+    ring->Visible = i < cells.size() && OnGrid(cells[i]);
+    if (ring->Visible) PlaceOn(*ring, cells[i]);
+  }
+}
+
+void HideTargets(const TCellMarks& marks) { ShowTargets(marks, {}); }
+
+void PulseTargets(const TCellMarks& marks, double time) {
+  const float wave = static_cast<float>(0.5 + 0.5 * std::sin(2.0 * static_cast<double>(kPi) * kPulsePerSecond * time));
+  const float alpha = kRingAlphaLow + (kRingAlphaHigh - kRingAlphaLow) * wave;
+  const float scale = 0.92f + 0.12f * wave;
+  for (engine::TGLFreeForm* ring : marks.Targets) {
+    if (!ring || !ring->Visible) continue;
+    ring->Material.Diffuse.a = alpha;
+    ring->SetScale(glm::vec3(scale, scale, 1.0f));
+  }
+}
+
+namespace {
+int CellOfMark(const engine::TGLBaseSceneObject& mark) {
+  return CellAtBoardPoint({mark.Position().x, mark.Position().y}).value_or(-1);
+}
+}  // namespace
+
+int CursorCell(const TCellMarks& marks) {
+  return marks.Cursor && marks.Cursor->Visible ? CellOfMark(*marks.Cursor) : -1;
+}
+
+std::vector<int> TargetCells(const TCellMarks& marks) {
+  std::vector<int> cells;
+  for (const engine::TGLFreeForm* ring : marks.Targets)
+    if (ring && ring->Visible) cells.push_back(CellOfMark(*ring));
+  return cells;
+}

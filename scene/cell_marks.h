@@ -1,0 +1,45 @@
+#pragma once
+// Marks drawn on board cells: the keyboard's cursor (a square frame round its cell) and the
+// soft pulsing rings on the pads the selected frog may jump to. Both are flat meshes made here,
+// lying just above the pads in the board's frame, with materials of their own; hidden marks
+// cost no drawing.
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/mesh_list.h"
+
+struct TPondScene;
+namespace engine {
+class TGLDummyCube;
+class TGLFreeForm;
+}  // namespace engine
+
+// A frog has at most four jumps: one ring for each.
+inline constexpr int kTargetRings = 4;
+
+struct TCellMarks {
+  engine::TGLDummyCube* Frame = nullptr;  // the board's frame, as the pads have it
+  engine::TGLFreeForm* Cursor = nullptr;
+  std::array<engine::TGLFreeForm*, kTargetRings> Targets{};
+};
+
+// A flat ring in the z = 0 plane round the origin, facing +z.
+engine::TMeshObject FlatRing(float innerRadius, float outerRadius, int segments);
+// A flat square frame in the z = 0 plane: outer half sizes, and the width of its sides.
+engine::TMeshObject FlatFrame(float halfWidth, float halfHeight, float side);
+
+// Makes the hidden marks under dmc_Main in the pads' frame; called once the board is built.
+TCellMarks BuildCellMarks(TPondScene& pond);
+
+// The cursor over `cell`, or hidden for a cell off the grid.
+void ShowCursorAt(const TCellMarks& marks, int cell);
+void HideCursor(const TCellMarks& marks);
+// A ring on each of `cells` (at most kTargetRings), every other ring hidden.
+void ShowTargets(const TCellMarks& marks, std::span<const int> cells);
+void HideTargets(const TCellMarks& marks);
+// The cells the marks stand on: the cursor's (-1 while hidden) and the shown rings', in ring order.
+int CursorCell(const TCellMarks& marks);
+std::vector<int> TargetCells(const TCellMarks& marks);
+// The rings' soft pulse at scene time `time` (seconds); nothing to do while they are hidden.
+void PulseTargets(const TCellMarks& marks, double time);
