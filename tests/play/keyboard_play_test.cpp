@@ -7,6 +7,7 @@
 #include "engine/scene_viewer.h"
 #include "engine/text_objects.h"
 #include "game/layouts.h"
+#include "game/solver/finish_solver.h"
 #include "scene/cell_marks.h"
 #include "scene/pond_scene.h"
 #include "tests/play/play_fixture.h"
@@ -16,15 +17,15 @@ class KeyPlay : public PlayWindow {
  protected:
   void Key(int key) { QTest::keyClick(frm->vwr_1, static_cast<Qt::Key>(key)); }
   int Cursor() const { return CursorCell(frm->Marks); }
-  // Arrow keys until the cursor stands on (row, col); false when it gets stuck.
+  // Arrow keys until the cursor stands on (row, col), along the row first and down or up the
+  // column where the row runs out of pads; false when it gets stuck.
   bool CursorTo(int row, int col) {
     if (Cursor() < 0) Key(Qt::Key_Up);
-    for (int guard = 0; guard < 2 * BoardSide && Cursor() != CellIndex(row, col); ++guard) {
+    for (int guard = 0; guard < 4 * BoardSide && Cursor() != CellIndex(row, col); ++guard) {
       const int at = Cursor();
-      if (ColOf(at) < col) Key(Qt::Key_Right);
-      else if (ColOf(at) > col) Key(Qt::Key_Left);
-      else if (RowOf(at) < row) Key(Qt::Key_Down);
-      else Key(Qt::Key_Up);
+      if (ColOf(at) != col) Key(ColOf(at) < col ? Qt::Key_Right : Qt::Key_Left);
+      if (Cursor() == at && RowOf(at) != row) Key(RowOf(at) < row ? Qt::Key_Down : Qt::Key_Up);
+      if (Cursor() == at) return false;
     }
     return Cursor() == CellIndex(row, col);
   }
@@ -80,6 +81,16 @@ TEST_F(KeyPlay, AShortGameIsPlayedToItsEndByKeys) {
   JumpByKeys(5, 2, 5, 4);
   JumpByKeys(5, 4, 5, 6);
   EXPECT_EQ(frm->FrogCount(), 1);
+  EXPECT_TRUE(frm->Pond->stx_GameOver->Visible) << "the game's end was not announced";
+}
+
+TEST_F(KeyPlay, AWholeGameFromNewGameToOneFrogByKeysAlone) {
+  frm->NewGame();
+  for (const TJump& jump : CentreSolution())
+    ASSERT_NO_FATAL_FAILURE(
+        JumpByKeys(RowOf(jump.origin), ColOf(jump.origin), RowOf(jump.landing), ColOf(jump.landing)));
+  EXPECT_EQ(frm->FrogCount(), 1);
+  EXPECT_EQ(frm->Board()[CellIndex(5, 5)], cellFrog);
   EXPECT_TRUE(frm->Pond->stx_GameOver->Visible) << "the game's end was not announced";
 }
 
