@@ -20,6 +20,8 @@ struct TCameraCase {
   float pitch, turn;  // orbit from the start camera, degrees
   int zoomIns;
 };
+// Test names read the case's words, not its bytes.
+void PrintTo(const TCameraCase& c, std::ostream* os) { *os << c.what; }
 
 // Where a point of the board's frame shows in the window's view.
 QPoint BoardPointInView(const Tfrm_1& frm, glm::vec2 boardPoint) {

@@ -131,6 +131,8 @@ struct TTargetCase {
   int selected;
   std::vector<int> targets;
 };
+// Test names read the case's words, not its bytes.
+void PrintTo(const TTargetCase& c, std::ostream* os) { *os << c.what; }
 
 class TargetRings : public KeyPlay, public ::testing::WithParamInterface<TTargetCase> {};
 
