@@ -12,6 +12,8 @@ enum class TGameCommand {
   // Playing by keys: the cell cursor's four steps, a press on the cursor's cell, the selection dropped.
   CursorLeft, CursorRight, CursorUp, CursorDown, PressCursorCell, Deselect,
   ToggleSound,  // the "Hang" item of the settings
+  // Items of the menu: new game, load, save ("Főmenü") and the rules ("Lépések").
+  NewGame, LoadLayout, SaveLayout, ShowRules,
 };
 
 struct TKeyBinding {

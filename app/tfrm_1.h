@@ -34,6 +34,7 @@ class QResizeEvent;
 class QWheelEvent;
 class TZarnStreams;
 class TInfoPanel;
+class TRulesPanel;
 
 namespace engine {
 class TGLBaseSceneObject;
@@ -69,6 +70,7 @@ class Tfrm_1 : public QMainWindow {
   QAction* Resume1 = nullptr;
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
+  QAction* Rules1 = nullptr;  // "Játékszabály", the last item (F1)
   // The drop-down of settings, kept between runs: the sound and the rings on the landing pads.
   QMenu* Mn3 = nullptr;
   QAction* Sound1 = nullptr;
@@ -136,6 +138,9 @@ class Tfrm_1 : public QMainWindow {
   // The about box: its panel, lent to InfoDialog while the box is open.
   TInfoPanel* pnl_Info = nullptr;
   QPointer<QDialog> InfoDialog;
+  // The rules box: its panel, lent to RulesDialog while the box is open.
+  TRulesPanel* pnl_Rules = nullptr;
+  QPointer<QDialog> RulesDialog;
 
   // Handlers.
   void MenuClick(QAction* Sender);
@@ -165,6 +170,7 @@ class Tfrm_1 : public QMainWindow {
  private:
   void BuildMenu();
   void BuildSettingsMenu(QMenuBar& bar);
+  void ShowBox(QWidget* panel, const QString& caption, QPointer<QDialog>& dialog);
   void SetSound(bool on);
   void SetShowTargets(bool on);
   QFileDialog* MakeLayoutDialog(bool forSaving);
@@ -214,6 +220,7 @@ enum TMenuTag : int {
   tagResume = 7,
   tagUndo = 8,
   tagRedo = 9,
+  tagRules = 10,
 };
 
 // The kept game's file in the player's folder for the game.
