@@ -5,9 +5,11 @@
 #include <QPushButton>
 
 namespace {
-constexpr QSize kPanelSize(380, 250);
+constexpr int kWidth = 380;
+constexpr int kMargin = 16;
 const QColor kNight(0x0b, 0x15, 0x30);  // the pond's sky
 const QColor kWhite(0xff, 0xff, 0xff);
+const QColor kLime(0x00, 0xff, 0x00);  // as the about box's links
 const QColor kRed(0xff, 0x00, 0x00);
 
 QFont PanelFont(int pixels, bool bold) {
@@ -42,16 +44,25 @@ TRulesPanel::TRulesPanel(QWidget* parent) : QFrame(parent) {
 TRulesPanel* BuildRulesPanel(QWidget* owner, std::function<void()> onClose) {
   auto* panel = new TRulesPanel(owner);
   panel->setObjectName("pnl_Rules");
-  panel->resize(kPanelSize);
   panel->hide();
+
+  auto* title = new QLabel(QCoreApplication::translate("TRulesPanel", "Játékszabály"), panel);
+  title->setFont(PanelFont(16, true));
+  QPalette titleColour = title->palette();
+  titleColour.setColor(QPalette::WindowText, kLime);
+  title->setPalette(titleColour);
+  title->setGeometry(kMargin, 10, kWidth - 2 * kMargin, 22);
 
   auto* text = new QLabel(RulesText().replace(u'\n', QStringLiteral("\n\n")), panel);
   text->setObjectName("lbl_Rules");
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   text->setFont(PanelFont(13, true));
-  text->setGeometry(16, 14, kPanelSize.width() - 32, kPanelSize.height() - 50);
+  const int textHeight = text->heightForWidth(kWidth - 2 * kMargin);  // the panel grows with the language's text
+  text->setGeometry(kMargin, 40, kWidth - 2 * kMargin, textHeight);
   panel->lbl_Rules = text;
+  const QSize size(kWidth, 40 + textHeight + 44);
+  panel->resize(size);
 
   auto* button = new QPushButton(QCoreApplication::translate("TRulesPanel", "Bezár"), panel);
   button->setObjectName("bbt_Close");
@@ -60,7 +71,7 @@ TRulesPanel* BuildRulesPanel(QWidget* owner, std::function<void()> onClose) {
   pal.setColor(QPalette::ButtonText, kRed);
   button->setPalette(pal);
   button->setCursor(Qt::PointingHandCursor);
-  button->setGeometry(kPanelSize.width() - 82, kPanelSize.height() - 27, 57, 17);
+  button->setGeometry(size.width() - 82, size.height() - 29, 57, 17);
   QObject::connect(button, &QPushButton::clicked, panel, [onClose] {
     if (onClose) onClose();
   });

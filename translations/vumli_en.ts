@@ -95,6 +95,10 @@
         <source>Bezár</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Játékszabály</source>
+        <translation>Rules</translation>
+    </message>
 </context>
 <context>
     <name>TUrlLabel</name>

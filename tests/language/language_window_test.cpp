@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <ostream>
 
 #include "app/damaged_archive.h"
 #include "app/game_language.h"
@@ -25,6 +26,10 @@
 #include "engine/text_objects.h"
 #include "scene/heads_up.h"
 #include "scene/pond_scene.h"
+
+// Readable failures: texts as text, languages by name.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+void PrintTo(TGameLanguage language, std::ostream* os) { *os << LanguageCode(language).toStdString(); }
 
 namespace {
 

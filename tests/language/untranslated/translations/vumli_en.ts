@@ -8,6 +8,10 @@
         <translation>Quit</translation>
     </message>
     <message>
+        <source>Mégis</source>
+        <translation type="unfinished">Redo</translation>
+    </message>
+    <message>
         <source>Hang</source>
         <translation type="unfinished"></translation>
     </message>
