@@ -8,32 +8,10 @@
 #include "game/solver/finish_cell_tests.h"
 #include "game/solver/finish_solver.h"
 #include "game/solver/pagoda_proof.h"
+#include "solver_fixtures.h"
 
 namespace {
 constexpr int Centre = CellIndex(5, 5);
-
-TBoard ThirtyThreePadCross() {
-  TBoard board;
-  board.fill(cellWater);
-  for (int row = 2; row <= 8; ++row)
-    for (int col = 2; col <= 8; ++col)
-      if ((row >= 4 && row <= 6) || (col >= 4 && col <= 6)) board[CellIndex(row, col)] = cellFrog;
-  board[Centre] = cellEmpty;
-  return board;
-}
-
-// Plain backtracking, no pruning: whether one frog can end on `cell`.
-bool ClearsToCell(const TBoard& board, int cell, std::set<TBoard>& failed) {
-  if (CountFrogs(board) == 1) return board[cell] == cellFrog;
-  if (failed.contains(board)) return false;
-  for (const TJump& jump : LegalJumps(board)) {
-    TBoard after = board;
-    ApplyJump(after, jump);
-    if (ClearsToCell(after, cell, failed)) return true;
-  }
-  failed.insert(board);
-  return false;
-}
 
 // A position from seeded random play on `layout`, taken once no more than `most` frogs are left.
 TBoard RandomPlay(const TBoard& layout, int most, std::mt19937& rng) {
