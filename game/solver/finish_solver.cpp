@@ -10,6 +10,34 @@
 namespace {
 constexpr std::size_t BeamWidth = 256;  // measured on the built-in pond: finds the centre finish
 
+// Live positions are mostly found by the quick search, dead ends proved only by the depth-first
+// one: so both take turns, the quick one four times wider and the deep one longer each round
+// (what the deep one proves stays in its table for the next round).
+struct TRound {
+  std::size_t beamWidth;
+  std::uint64_t deepNodes;
+};
+constexpr TRound Rounds[] = {{BeamWidth, 20'000}, {4 * BeamWidth, 100'000}, {16 * BeamWidth, 0}};  // 0: no cap
+
+// Runs the rounds: `quick(width)` gives the quick search's result, `deep()` the depth-first answer.
+template <class Quick, class Deep>
+TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick, Deep&& deep) {
+  for (const TRound& round : Rounds) {
+    TBeamResult found = quick(round.beamWidth);
+    if (found.gaveUp) return TAnswer::GaveUp;
+    if (found.toGoal) {
+      jumps = std::move(*found.toGoal);
+      return TAnswer::Yes;
+    }
+    if (round.deepNodes) budget.CapAt(budget.Nodes() + round.deepNodes);
+    const TAnswer answer = deep();
+    const bool capped = budget.Capped();
+    budget.Uncap();
+    if (answer != TAnswer::GaveUp || !capped) return answer;
+  }
+  return TAnswer::GaveUp;
+}
+
 TFinishResult Stopped(const TSearchBudget& budget, TOneFrog oneFrog) {
   TFinishResult result;
   result.kind = budget.Cancelled() ? TFinishKind::Cancelled : TFinishKind::Unknown;
@@ -54,17 +82,20 @@ TAnswer TFinishSolver::OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, s
   beamFewest_.reset();
   const TFrogMask finishCells = board_.FinishCells(frogs);
   if (!finishCells || board_.SeparateGroups(frogs) > 1) return TAnswer::No;
-  TBeamResult quick = BeamSearch(board_, frogs, finishCells, MiddlePad(board_), BeamWidth, allSymmetries_, budget);
-  if (quick.gaveUp) return TAnswer::GaveUp;
-  if (quick.toGoal) {
-    jumps = std::move(*quick.toGoal);
-    return TAnswer::Yes;
-  }
-  beamFewest_ = std::move(quick.toFewest);
   TFinishSearch search(board_, *pagodas_, pagodaProgram_, budget);
-  const TAnswer answer = search.ReachesAtMost(frogs, 1, TestsFor(finishCells), fewestTable_, allSymmetries_);
-  if (answer == TAnswer::Yes) jumps = search.Path();
-  return answer;
+  const std::vector<TFinishCellTest> tests = TestsFor(finishCells);
+  return InRounds(
+      budget, jumps,
+      [&](std::size_t width) {
+        TBeamResult quick = BeamSearch(board_, frogs, finishCells, MiddlePad(board_), width, allSymmetries_, budget);
+        if (!quick.gaveUp) beamFewest_ = quick.toFewest;
+        return quick;
+      },
+      [&] {
+        const TAnswer answer = search.ReachesAtMost(frogs, 1, tests, fewestTable_, allSymmetries_);
+        if (answer == TAnswer::Yes) jumps = search.Path();
+        return answer;
+      });
 }
 
 TOneFrog TFinishSolver::OneFrogReachable(const TBoard& position, const TSearchLimits& limits) {
@@ -127,15 +158,21 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
       tableTarget_ = target;
       targetSymmetries_ = board_.SymmetriesFixing(target);
     }
-    TBeamResult quick = BeamSearch(board_, frogs, CellBit(*target), *target, BeamWidth, targetSymmetries_, budget);
-    if (quick.gaveUp) return Stopped(budget, TOneFrog::Unknown);
     TFinishSearch search(board_, *pagodas_, pagodaProgram_, budget);
-    const TAnswer answer = quick.toGoal ? TAnswer::Yes : search.ReachesCell(frogs, TestFor(*target), targetTable_, targetSymmetries_);
+    const TAnswer answer = InRounds(
+        budget, result.jumps,
+        [&](std::size_t width) {
+          return BeamSearch(board_, frogs, CellBit(*target), *target, width, targetSymmetries_, budget);
+        },
+        [&] {
+          const TAnswer deep = search.ReachesCell(frogs, TestFor(*target), targetTable_, targetSymmetries_);
+          if (deep == TAnswer::Yes) result.jumps = search.Path();
+          return deep;
+        });
     if (answer == TAnswer::GaveUp) return Stopped(budget, TOneFrog::Unknown);
     if (answer == TAnswer::Yes) {
       result.kind = TFinishKind::OnTarget;
       result.oneFrog = TOneFrog::Reachable;
-      result.jumps = quick.toGoal ? std::move(*quick.toGoal) : search.Path();
       result.frogsLeft = 1;
       result.fewestProved = true;
       result.nodes = budget.Nodes();

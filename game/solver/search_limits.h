@@ -26,6 +26,10 @@ class TSearchBudget {
   bool Spend() {
     if (exhausted_) return false;
     if (++nodes_ > limits_.maxNodes) return Exhaust(false);
+    if (nodes_ > cap_) {
+      capped_ = true;
+      return Exhaust(false);
+    }
     if ((nodes_ & (CheckEvery - 1)) == 0) {
       if (limits_.stop.stop_requested()) return Exhaust(true);
       if (limits_.deadline != std::chrono::steady_clock::time_point::max() && limits_.clock() >= limits_.deadline)
@@ -37,6 +41,14 @@ class TSearchBudget {
   bool Cancelled() const { return cancelled_ || limits_.stop.stop_requested(); }
   std::uint64_t Nodes() const { return nodes_; }
 
+  // A lower node limit for one stage of a search; Uncap lifts it, and the giving up it caused.
+  void CapAt(std::uint64_t nodes) { cap_ = nodes; }
+  void Uncap() {
+    cap_ = std::numeric_limits<std::uint64_t>::max();
+    if (capped_) capped_ = exhausted_ = false;
+  }
+  bool Capped() const { return capped_; }
+
  private:
   static constexpr std::uint64_t CheckEvery = 256;
   bool Exhaust(bool cancelled) {
@@ -47,5 +59,6 @@ class TSearchBudget {
 
   const TSearchLimits& limits_;
   std::uint64_t nodes_ = 0;
-  bool exhausted_ = false, cancelled_ = false;
+  std::uint64_t cap_ = std::numeric_limits<std::uint64_t>::max();
+  bool exhausted_ = false, cancelled_ = false, capped_ = false;
 };
