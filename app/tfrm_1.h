@@ -20,6 +20,7 @@
 #include "scene/board_picks.h"
 #include "scene/board_placement.h"
 #include "scene/cell_marks.h"
+#include "scene/solvable_sign.h"
 #include "scene/water.h"
 
 class QAction;
@@ -34,6 +35,8 @@ class QResizeEvent;
 class QWheelEvent;
 class TZarnStreams;
 class TInfoPanel;
+class TFinishWorker;
+struct TFinishResult;
 
 namespace engine {
 class TGLBaseSceneObject;
@@ -69,10 +72,12 @@ class Tfrm_1 : public QMainWindow {
   QAction* Resume1 = nullptr;
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
+  QAction* Hint1 = nullptr;  // "Tipp": the next jump of the best finish, selected and marked
   // The drop-down of settings, kept between runs: the sound and the rings on the landing pads.
   QMenu* Mn3 = nullptr;
   QAction* Sound1 = nullptr;
   QAction* Targets1 = nullptr;
+  QAction* Solvable1 = nullptr;  // the sign that tells whether one frog can still be reached
   QAction* Info1 = nullptr;
 
   // The layout file dialogs, made the first time Load or Save needs them: building them and
@@ -102,6 +107,9 @@ class Tfrm_1 : public QMainWindow {
   std::int32_t PickedTag() const { return pickedTag_; }
   // Whether a game was kept from an earlier run and can be brought back ("Folytatás").
   bool HasKeptGame() const { return kept_.has_value(); }
+  // The "still solvable" sign as it stands, and whether a hint was shown in this game.
+  const TSolvableSign& SolvableSign() const { return sign_; }
+  bool HintUsed() const { return hintUsed_; }
 
   // The clock the game reads (days, as NowAsDateTime); tests put in their own.
   void SetClock(std::function<double()> now) { clock_ = std::move(now); }
@@ -126,6 +134,7 @@ class Tfrm_1 : public QMainWindow {
   void ResumeKeptGame();
   void Undo();
   void Redo();
+  void Hint();
   void vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y);
   // Playing by keys: the cursor's step, a press on its cell, the selection dropped.
   void MoveCursor(TCursorStep step);
@@ -167,6 +176,7 @@ class Tfrm_1 : public QMainWindow {
   void BuildSettingsMenu(QMenuBar& bar);
   void SetSound(bool on);
   void SetShowTargets(bool on);
+  void SetShowSolvable(bool on);
   QFileDialog* MakeLayoutDialog(bool forSaving);
   void FormCreate();
   void FormClose();
@@ -181,6 +191,13 @@ class Tfrm_1 : public QMainWindow {
   void EndRunningJump();
   void ShowGameInPlay();
   void UpdateMoveItems();
+  std::int64_t ElapsedMs() const;  // time played in the live game
+  // The solver's part: a request for every new position, its answer on the sign, the hint.
+  void AskFinish();
+  void FinishAnswered(std::uint64_t ticket, const TFinishResult& result);
+  void ApplyHint();
+  void ShowHintMessage(const QString& text);
+  void ShowVerdict();
   void LoadKeptGame();
   void KeepLiveGame();
   void Splash();
@@ -202,6 +219,15 @@ class Tfrm_1 : public QMainWindow {
   TPlayerSettings settings_;
   int cursorCell_ = -1;      // the keyboard's cursor; -1 while hidden
   bool showTargets_ = true;  // the rings on the selected frog's landing pads
+  // The solver works on its own thread; its answers come back as queued calls. Only the answer
+  // to the latest request (askedTicket_) counts: the position it was about is still the live one.
+  std::unique_ptr<TFinishWorker> finish_;
+  std::uint64_t askedTicket_ = 0;
+  bool answered_ = false;             // the latest request has its answer
+  std::optional<TJump> nextJump_;     // its first jump; none when unknown or no jump is left
+  bool hintWanted_ = false;           // H came before the answer: the answer shows the hint
+  bool hintUsed_ = false;             // a hint was shown in this game
+  TSolvableSign sign_;
 };
 
 // Tags of the menu's command items.
@@ -214,6 +240,7 @@ enum TMenuTag : int {
   tagResume = 7,
   tagUndo = 8,
   tagRedo = 9,
+  tagHint = 10,
 };
 
 // The kept game's file in the player's folder for the game.

@@ -1,7 +1,6 @@
 // The game kept between runs: read at start-up, written when the window closes, brought back by
 // "Folytatás".
 #include <QFile>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -9,8 +8,6 @@
 #include "game/layouts.h"
 
 namespace {
-constexpr double kMsPerDay = 86400000.0;
-
 std::filesystem::path PathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
 }  // namespace
 
@@ -26,9 +23,8 @@ void Tfrm_1::LoadKeptGame() {
 // A game in which nothing was played leaves the kept file alone: only a jump replaces it.
 void Tfrm_1::KeepLiveGame() {
   if (!startedUp_ || !game_.Started() || !game_.HasHistory()) return;
-  const auto elapsedMs = static_cast<std::int64_t>(std::llround((Now() - game_.GameStart()) * kMsPerDay));
   try {
-    WriteKeptGame(PathOf(KeptGameFile()), KeepGame(game_, elapsedMs));
+    WriteKeptGame(PathOf(KeptGameFile()), KeepGame(game_, ElapsedMs()));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Vumli: the game could not be kept: %s\n", e.what());
   }
