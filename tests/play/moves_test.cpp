@@ -93,7 +93,7 @@ TEST_F(MovesWindow, TheMovesMenuSitsBetweenTheMainMenuAndTheSettingsWithItsKeys)
   EXPECT_EQ(frm->Mn2->title(), "Lépések");
   EXPECT_EQ(bar[2]->menu(), frm->Mn3);
   EXPECT_EQ(bar[3], frm->Info1);
-  EXPECT_EQ(frm->Mn2->actions(), (QList<QAction*>{frm->Resume1, frm->Undo1, frm->Redo1}));
+  EXPECT_EQ(frm->Mn2->actions(), (QList<QAction*>{frm->Resume1, frm->Undo1, frm->Redo1, frm->Hint1}));
   EXPECT_EQ(frm->Resume1->text(), "Folytatás");
   EXPECT_EQ(frm->Undo1->text(), "Visszavonás");
   EXPECT_EQ(frm->Redo1->text(), "Mégis");
