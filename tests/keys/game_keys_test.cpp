@@ -41,6 +41,8 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_Backspace, Qt::NoModifier, TGameCommand::Deselect},
     {Qt::Key_M, Qt::NoModifier, TGameCommand::ToggleSound},
     {Qt::Key_M, Qt::ControlModifier, TGameCommand::None},
+    {Qt::Key_H, Qt::NoModifier, TGameCommand::Hint},
+    {Qt::Key_H, Qt::ControlModifier, TGameCommand::None},
 };
 }  // namespace
 
@@ -61,6 +63,7 @@ TEST(GameKeys, TheMenuShowsTheTablesKeys) {
   EXPECT_EQ(KeySequences(TGameCommand::Redo),
             (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
   EXPECT_EQ(KeySequences(TGameCommand::ToggleSound), QList<QKeySequence>{QKeySequence("M")});
+  EXPECT_EQ(KeySequences(TGameCommand::Hint), QList<QKeySequence>{QKeySequence("H")});
   EXPECT_TRUE(KeySequences(TGameCommand::None).isEmpty());
 }
 
@@ -72,4 +75,5 @@ TEST(GameKeys, DuringAFlightTheViewAndMenuKeysStillAct) {
   EXPECT_TRUE(ActsDuringFlight(TGameCommand::CursorUp)) << "the cursor may move while a frog flies";
   EXPECT_FALSE(ActsDuringFlight(TGameCommand::PressCursorCell)) << "a press by key is ignored as a mouse press is";
   EXPECT_FALSE(ActsDuringFlight(TGameCommand::Deselect));
+  EXPECT_FALSE(ActsDuringFlight(TGameCommand::Hint)) << "the hint selects a frog: a press";
 }
