@@ -24,7 +24,9 @@ void Tfrm_1::LoadKeptGame() {
 void Tfrm_1::KeepLiveGame() {
   if (!startedUp_ || !game_.Started() || !game_.HasHistory()) return;
   try {
-    WriteKeptGame(PathOf(KeptGameFile()), KeepGame(game_, ElapsedMs()));
+    TKeptGame kept = KeepGame(game_, ElapsedMs());
+    kept.HintUsed = hintUsed_;
+    WriteKeptGame(PathOf(KeptGameFile()), kept);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Vumli: the game could not be kept: %s\n", e.what());
   }
@@ -34,6 +36,7 @@ void Tfrm_1::ResumeKeptGame() {
   if (!kept_) return;
   TPondGame resumed;
   const bool ok = ResumeGame(*kept_, Now(), resumed);
+  const bool hintUsed = kept_->HintUsed;
   kept_.reset();  // from now on it is the live game, kept again at the end
   if (!ok) {      // the file was checked when read: this does not happen
     UpdateMoveItems();
@@ -42,5 +45,6 @@ void Tfrm_1::ResumeKeptGame() {
   game_ = std::move(resumed);
   BoardLayout = game_.StartLayout();
   ShowGameInPlay();
+  hintUsed_ = hintUsed;  // the hint mark goes with the game
   if (game_.IsOver()) AnnounceGameOver(false);
 }

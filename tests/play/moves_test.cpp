@@ -244,6 +244,22 @@ TEST_F(MovesWindow, AQuitGameComesBackWithItsHistoryAndTime) {
   EXPECT_EQ(frm->FrogCount(), 42);
 }
 
+// A game in which a hint was shown keeps that mark through the quit and the resume: its best
+// result is marked "tippel" as if it had been played in one run.
+TEST_F(MovesWindow, AResumedGameKeepsItsHintMark) {
+  frm->NewGame();
+  frm->Hint1->trigger();
+  ASSERT_TRUE(WaitFor([&] { return frm->HintUsed(); }, 60000)) << "no hint shown";
+  Key(Qt::Key_Return, Qt::NoModifier);  // the hinted jump: a game with a jump is kept
+  ASSERT_EQ(frm->FrogCount(), 43);
+  FinishJump();
+  Restart();
+  frm->Resume1->trigger();
+  EXPECT_TRUE(frm->HintUsed());
+  frm->NewGame();
+  EXPECT_FALSE(frm->HintUsed()) << "a new game starts without the mark";
+}
+
 TEST_F(MovesWindow, AGameWithoutAJumpLeavesTheKeptGameAlone) {
   NewGameWith({{5, 3, 5, 5}});
   Restart();
