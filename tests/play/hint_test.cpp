@@ -98,6 +98,11 @@ TEST_F(HintPlay, AHintWaitingForItsAnswerIsDroppedWhenThePositionChanges) {
   EXPECT_EQ(HintCell(frm->Marks), -1);
   EXPECT_FALSE(frm->Pond->ffm_Selector->Visible) << "the dropped hint selected a frog";
   EXPECT_EQ(frm->Pond->htx_Hint->Text, "");
+  // Asked now, the hint is about the position on the board: its jump is legal here.
+  Key(Qt::Key_H);
+  ASSERT_TRUE(AwaitHint());
+  const int from = frm->Pond->dmc_Frogs->IndexOf(frm->SelectedFrog());
+  EXPECT_TRUE(frm->Game().TryJump(from, HintCell(frm->Marks))) << "the hint is about another position";
 }
 
 TEST_F(HintPlay, WithoutAJumpLeftTheHintSaysSoOnThePanel) {
