@@ -1,14 +1,16 @@
 #include "app/damaged_archive.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
 
 QString DamagedArchiveText() {
-  return QStringLiteral("Sérült adatfile !\n\rA program befejezi futását, kilépés után\n\r"
-                        "kérem telepítse újra a programot.");
+  return QCoreApplication::translate("DamagedArchive",
+                                     "Sérült adatfile !\n\rA program befejezi futását, kilépés után\n\r"
+                                     "kérem telepítse újra a programot.");
 }
 
 void ShowDamagedArchiveMessage() {

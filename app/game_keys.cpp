@@ -6,11 +6,13 @@ namespace {
 constexpr Qt::KeyboardModifiers kModifierKeys =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-const std::array<TKeyBinding, 17> kGameKeys{{
+const std::array<TKeyBinding, 23> kGameKeys{{
+    {TGameCommand::Close, QKeyCombination(Qt::ControlModifier, Qt::Key_Q), true},  // first: the menu shows it
     {TGameCommand::Close, QKeyCombination(Qt::Key_Escape), false},
     {TGameCommand::ZoomIn, QKeyCombination(Qt::KeypadModifier, Qt::Key_Plus), false},
     {TGameCommand::ZoomOut, QKeyCombination(Qt::KeypadModifier, Qt::Key_Minus), false},
     {TGameCommand::FullScreen, QKeyCombination(Qt::Key_F12), false},
+    {TGameCommand::FullScreen, QKeyCombination(Qt::Key_F11), false},
     {TGameCommand::Undo, QKeyCombination(Qt::ControlModifier, Qt::Key_Z), true},
     {TGameCommand::Redo, QKeyCombination(Qt::ControlModifier, Qt::Key_Y), true},
     {TGameCommand::Redo, QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z), true},
@@ -23,6 +25,10 @@ const std::array<TKeyBinding, 17> kGameKeys{{
     {TGameCommand::PressCursorCell, QKeyCombination(Qt::Key_Enter), true},  // the keypad's Enter
     {TGameCommand::Deselect, QKeyCombination(Qt::Key_Backspace), true},
     {TGameCommand::ToggleSound, QKeyCombination(Qt::Key_M), true},
+    {TGameCommand::NewGame, QKeyCombination(Qt::ControlModifier, Qt::Key_N), true},
+    {TGameCommand::LoadLayout, QKeyCombination(Qt::ControlModifier, Qt::Key_O), true},
+    {TGameCommand::SaveLayout, QKeyCombination(Qt::ControlModifier, Qt::Key_S), true},
+    {TGameCommand::ShowRules, QKeyCombination(Qt::Key_F1), true},
     {TGameCommand::Hint, QKeyCombination(Qt::Key_H), true},
 }};
 
@@ -55,6 +61,10 @@ bool ActsDuringFlight(TGameCommand command) {
     case TGameCommand::CursorUp:
     case TGameCommand::CursorDown:
     case TGameCommand::ToggleSound:  // a menu item: it acts as the item does
+    case TGameCommand::NewGame:
+    case TGameCommand::LoadLayout:
+    case TGameCommand::SaveLayout:
+    case TGameCommand::ShowRules:
       return true;
     case TGameCommand::Hint:  // it selects a frog: a press, ignored in flight
     case TGameCommand::PressCursorCell:  // a press, ignored in flight as the mouse's are

@@ -12,7 +12,9 @@ enum class TGameCommand {
   // Playing by keys: the cell cursor's four steps, a press on the cursor's cell, the selection dropped.
   CursorLeft, CursorRight, CursorUp, CursorDown, PressCursorCell, Deselect,
   ToggleSound,  // the "Hang" item of the settings
-  Hint,         // the "Tipp" item of the moves
+  // Items of the menu: new game, load, save ("Főmenü") and the rules ("Lépések").
+  NewGame, LoadLayout, SaveLayout, ShowRules,
+  Hint,  // the "Tipp" item of the moves
 };
 
 struct TKeyBinding {

@@ -2,25 +2,23 @@
 
 #include <QCoreApplication>
 
+#include "scene/elapsed_time.h"
+
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("Tfrm_1", text); }
+constexpr double kMsPerDay = 86400000.0;
 }  // namespace
 
 QString VerdictText(int frogsLeft, bool onTarget, bool targetIsCentre) {
   if (frogsLeft == 1 && onTarget)
-    return targetIsCentre ? Tr("Tökéletes! Egyetlen béka maradt, épp középen.")
-                          : Tr("Tökéletes! Egyetlen béka maradt, épp a célmezőn.");
-  if (frogsLeft == 1) return Tr("Kiváló! Egyetlen béka maradt.");
-  if (frogsLeft == 2) return Tr("Nagyon jó! 2 béka maradt.");
-  return Tr("%1 béka maradt. Próbálja újra!").arg(frogsLeft);
-}
-
-QString MinutesSecondsText(std::int64_t elapsedMs) {
-  const std::int64_t seconds = elapsedMs < 0 ? 0 : elapsedMs / 1000;
-  return QString("%1:%2").arg(seconds / 60, 2, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0'));
+    return targetIsCentre ? QCoreApplication::translate("Tfrm_1", "Tökéletes! Egyetlen béka maradt, épp középen.")
+                          : QCoreApplication::translate("Tfrm_1", "Tökéletes! Egyetlen béka maradt, épp a célmezőn.");
+  if (frogsLeft == 1) return QCoreApplication::translate("Tfrm_1", "Kiváló! Egyetlen béka maradt.");
+  if (frogsLeft == 2) return QCoreApplication::translate("Tfrm_1", "Nagyon jó! 2 béka maradt.");
+  return QCoreApplication::translate("Tfrm_1", "%1 béka maradt. Próbálja újra!").arg(frogsLeft);
 }
 
 QString BestResultText(const TGameResult& best) {
-  const QString text = Tr("Eddigi legjobb: %1 béka, %2").arg(best.Frogs).arg(MinutesSecondsText(best.ElapsedMs));
-  return best.HintUsed ? text + Tr(" (tippel)") : text;
+  const QString time = ElapsedTimeText(static_cast<double>(best.ElapsedMs) / kMsPerDay);
+  return best.HintUsed ? QCoreApplication::translate("Tfrm_1", "Eddigi legjobb: %1 béka, %2 (tippel)").arg(best.Frogs).arg(time)
+                       : QCoreApplication::translate("Tfrm_1", "Eddigi legjobb: %1 béka, %2").arg(best.Frogs).arg(time);
 }

@@ -1,5 +1,6 @@
 #include "app/info_panel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
@@ -16,19 +17,23 @@
 #include "app/url_label.h"
 
 namespace info_texts {
-const char* const kTelephone = "Telefon: 555-0100";
+const char* const kTelephone = QT_TRANSLATE_NOOP("TInfoPanel", "Telefon: 555-0100");
 const char* const kMailAddress = "mailto:hello@vumli.example";
 const char* const kHomePage = "https://www.vumli.example/";
 const char* const kEngineAddress = "gl.vumli.example";
 
 QStringList Advertising() {
-  return {"Vumli Stúdió",
-          "Egyedi szoftverek megrendelésre",
-          "Háromdimenziós játékok",
-          "Oktató- és ismeretterjesztő programok",
-          "Nyilvántartó és ügyviteli rendszerek",
-          "Webes alkalmazások",
-          "Grafikai és látványtervezés"};
+  static const char* const kLines[] = {
+      QT_TRANSLATE_NOOP("TInfoPanel", "Vumli Stúdió"),
+      QT_TRANSLATE_NOOP("TInfoPanel", "Egyedi szoftverek megrendelésre"),
+      QT_TRANSLATE_NOOP("TInfoPanel", "Háromdimenziós játékok"),
+      QT_TRANSLATE_NOOP("TInfoPanel", "Oktató- és ismeretterjesztő programok"),
+      QT_TRANSLATE_NOOP("TInfoPanel", "Nyilvántartó és ügyviteli rendszerek"),
+      QT_TRANSLATE_NOOP("TInfoPanel", "Webes alkalmazások"),
+      QT_TRANSLATE_NOOP("TInfoPanel", "Grafikai és látványtervezés")};
+  QStringList lines;
+  for (const char* line : kLines) lines << QCoreApplication::translate("TInfoPanel", line);
+  return lines;
 }
 }  // namespace info_texts
 
@@ -69,16 +74,16 @@ const TControlRow kControls[] = {
     {"lbl_Tel", TKind::Label, {69, 58, 185, 20}, {"MS Sans Serif", 16, false, kWhite, kLeft},
      info_texts::kTelephone, {}},
     {"url_EMail", TKind::Link, {5, 24, 312, 16}, {"MS Sans Serif", 13, true, kLime, kCentred},
-     "Ha Önnek is szüksége van egyedi szoftverre,", info_texts::kMailAddress},
+     QT_TRANSLATE_NOOP("TInfoPanel", "Ha Önnek is szüksége van egyedi szoftverre,"), info_texts::kMailAddress},
     {"url_Kerbo", TKind::Link, {138, 132, 172, 14}, {"Arial", 11, false, kLime, kCentred},
-     "Kérjük, látogassa meg honlapunkat !", info_texts::kHomePage},
+     QT_TRANSLATE_NOOP("TInfoPanel", "Kérjük, látogassa meg honlapunkat !"), info_texts::kHomePage},
     {"UrlLabel1", TKind::Link, {21, 241, 201, 13}, {"MS Sans Serif", 11, true, kLime, kCentred},
      QString("OpenGL engine: ") + info_texts::kEngineAddress, info_texts::kEngineAddress},
     {"UrlLabel2", TKind::Link, {61, 40, 205, 16}, {"MS Sans Serif", 13, true, kLime, kCentred},
-     "írjon, vagy hívjon bizalommal.", info_texts::kMailAddress},
+     QT_TRANSLATE_NOOP("TInfoPanel", "írjon, vagy hívjon bizalommal."), info_texts::kMailAddress},
     {"tfd_1", TKind::Fader, {128, 160, 177, 65}, {"MS Sans Serif", 11, true, kWhite, kCentred}, {}, {}},
     {"bbt_Close", TKind::Button, {242, 240, 57, 17}, {"MS Sans Serif", 11, false, kRed, kCentred},
-     "Bezár", {}},
+     QT_TRANSLATE_NOOP("TInfoPanel", "Bezár"), {}},
 };
 
 void ApplyStyle(QWidget* w, const TStyle& style, QPalette::ColorRole role) {
@@ -124,8 +129,13 @@ void FitCaption(QLabel* label) {
   label->setFont(f);
 }
 
+// The captions are the table's, in the player's language.
+QString Caption(const TControlRow& row) {
+  return QCoreApplication::translate("TInfoPanel", row.caption.toUtf8().constData());
+}
+
 QLabel* MakeLabel(QLabel* label, const TControlRow& row) {
-  label->setText(row.caption);
+  label->setText(Caption(row));
   label->setAlignment(row.style.align);
   ApplyStyle(label, row.style, QPalette::WindowText);
   label->setGeometry(row.place);
@@ -187,7 +197,7 @@ TInfoPanel* BuildInfoPanel(QWidget* owner, std::function<void()> onClose) {
         break;
       }
       case TKind::Button: {
-        auto* button = new QPushButton(row.caption, panel);
+        auto* button = new QPushButton(Caption(row), panel);
         ApplyStyle(button, row.style, QPalette::ButtonText);
         button->setCursor(Qt::PointingHandCursor);
         QObject::connect(button, &QPushButton::clicked, panel, [onClose] {

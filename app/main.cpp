@@ -1,5 +1,6 @@
 // Vumli 3D: peg solitaire played by frogs on lily pads in a night-time pond.
 #include "app/desktop_identity.h"
+#include "app/game_language.h"
 #include "app/startup_report.h"
 #include "app/tfrm_1.h"
 #include "app/vumli_application.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   PrepareApplication();
   TVumliApplication application(argc, argv);
   InitVumliAssets();
+  InstallGameLanguage(application, PlayersGameLanguage());  // before the first text is made
   SetDesktopIdentity(application);
   Tfrm_1 frm_1;
   if (!frm_1.StartedUp()) return 1;

@@ -22,6 +22,7 @@
 #include "app/font_twins.h"
 #include "app/game_keys.h"
 #include "app/info_panel.h"
+#include "app/rules_panel.h"
 #include "app/scope_exit.h"
 #include "app/show_panel_modal.h"
 #include "archive/zarn_stream_col.h"
@@ -106,6 +107,9 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
 
   BuildMenu();
   pnl_Info = BuildInfoPanel(this, [this] { bbt_CloseClick(); });
+  pnl_Rules = BuildRulesPanel(this, [this] {
+    if (RulesDialog) RulesDialog->close();
+  });
 
   try {
     SetUpSoundAndEffects();
@@ -147,37 +151,41 @@ void Tfrm_1::BuildMenu() {
   };
   QMenuBar* mmn_1 = menuBar();
   mmn_1->setFont(QApplication::font());
-  Mn1 = mmn_1->addMenu("&Főmenü");
+  Mn1 = mmn_1->addMenu(tr("&Főmenü"));
   Mn1->setFont(QApplication::font());
-  New1 = command(Mn1, "Új játék", tagNew);
+  New1 = command(Mn1, tr("Új játék"), tagNew);
   N1 = Mn1->addSeparator();
-  Load1 = command(Mn1, "Pálya betöltés", tagLoad);
-  Save1 = command(Mn1, "Pálya mentés", tagSave);
+  Load1 = command(Mn1, tr("Pálya betöltés"), tagLoad);
+  Save1 = command(Mn1, tr("Pálya mentés"), tagSave);
   N2 = Mn1->addSeparator();
-  Exit1 = command(Mn1, "Kilép", tagExit);
-  Mn2 = mmn_1->addMenu("Lépések");
+  Exit1 = command(Mn1, tr("Kilép"), tagExit);
+  Mn2 = mmn_1->addMenu(tr("Lépések"));
   Mn2->setFont(QApplication::font());
-  Resume1 = command(Mn2, "Folytatás", tagResume);
-  Undo1 = command(Mn2, "Visszavonás", tagUndo);
-  Redo1 = command(Mn2, "Mégis", tagRedo);
+  Resume1 = command(Mn2, tr("Folytatás"), tagResume);
+  Undo1 = command(Mn2, tr("Visszavonás"), tagUndo);
+  Redo1 = command(Mn2, tr("Mégis"), tagRedo);
   Hint1 = command(Mn2, tr("Tipp"), tagHint);
+  Mn2->addSeparator();
+  Rules1 = command(Mn2, tr("Játékszabály"), tagRules);
   // The menu shows the keys of the game's key table; the table, not the menu, acts on them, so
   // they work in the full-screen view too, which has no menu bar.
-  for (auto [item, keys] : {std::pair{Undo1, TGameCommand::Undo}, std::pair{Redo1, TGameCommand::Redo},
-                            std::pair{Hint1, TGameCommand::Hint}}) {
+  for (auto [item, keys] : {std::pair{New1, TGameCommand::NewGame}, std::pair{Load1, TGameCommand::LoadLayout},
+                            std::pair{Save1, TGameCommand::SaveLayout}, std::pair{Exit1, TGameCommand::Close},
+                            std::pair{Undo1, TGameCommand::Undo}, std::pair{Redo1, TGameCommand::Redo},
+                            std::pair{Hint1, TGameCommand::Hint}, std::pair{Rules1, TGameCommand::ShowRules}}) {
     item->setShortcuts(KeySequences(keys));
     item->setShortcutContext(Qt::WidgetShortcut);
   }
   for (QAction* item : {Resume1, Undo1, Redo1, Hint1}) item->setEnabled(false);
   BuildSettingsMenu(*mmn_1);
-  Info1 = mmn_1->addAction("Info");
+  Info1 = mmn_1->addAction(tr("Info"));
   Info1->setData(tagInfo);
   connect(Info1, &QAction::triggered, this, [this] { MenuClick(Info1); });
 }
 
 // Checkable items: the menu and the key table both flip them, and their toggle acts and is kept.
 void Tfrm_1::BuildSettingsMenu(QMenuBar& bar) {
-  Mn3 = bar.addMenu("Beállítások");
+  Mn3 = bar.addMenu(tr("Beállítások"));
   Mn3->setFont(QApplication::font());
   auto checkable = [this](const QString& caption, bool checked, void (Tfrm_1::*apply)(bool)) {
     QAction* item = Mn3->addAction(caption);
@@ -186,10 +194,10 @@ void Tfrm_1::BuildSettingsMenu(QMenuBar& bar) {
     connect(item, &QAction::toggled, this, apply);
     return item;
   };
-  Sound1 = checkable("Hang", settings_.Sound, &Tfrm_1::SetSound);
+  Sound1 = checkable(tr("Hang"), settings_.Sound, &Tfrm_1::SetSound);
   Sound1->setShortcuts(KeySequences(TGameCommand::ToggleSound));
   Sound1->setShortcutContext(Qt::WidgetShortcut);  // the key table acts on M, in both views
-  Targets1 = checkable("Lehetséges ugrások mutatása", settings_.ShowTargets, &Tfrm_1::SetShowTargets);
+  Targets1 = checkable(tr("Lehetséges ugrások mutatása"), settings_.ShowTargets, &Tfrm_1::SetShowTargets);
   showTargets_ = settings_.ShowTargets;
   Solvable1 = checkable(tr("Megoldhatóság jelzése"), settings_.ShowSolvable, &Tfrm_1::SetShowSolvable);
 }
@@ -213,7 +221,7 @@ QFileDialog* Tfrm_1::MakeLayoutDialog(bool forSaving) {
   auto* dialog = new QFileDialog(this);
   dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::AnyFile);  // a typed name of a missing file fails at the load
-  dialog->setNameFilter("Vumli mentett pálya (*.vmp)");
+  dialog->setNameFilter(tr("Vumli mentett pálya (*.vmp)"));
   dialog->setDefaultSuffix("vmp");
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   if (forSaving) MakePlayerSaveDirWhenMissing(SaveDir);
@@ -314,19 +322,25 @@ void Tfrm_1::MenuClick(QAction* Sender) {
       case tagHint:
         Hint();
         break;
-      case tagInfo: {
-        // The scene stands still while the box is open and goes on from the same point after.
-        cad_1->SetEnabled(false);
-        const TScopeExit restart([this] { cad_1->SetEnabled(true); });
-        ShowPanelModal(this, pnl_Info, VersionCaption, InfoDialog);
+      case tagInfo:
+        ShowBox(pnl_Info, VersionCaption, InfoDialog);
         break;
-      }
+      case tagRules:
+        ShowBox(pnl_Rules, tr("Játékszabály"), RulesDialog);
+        break;
       default:
         break;
     }
   } catch (const std::exception& e) {
     ShowErrorBox(this, QString::fromUtf8(e.what()));
   }
+}
+
+// The scene stands still while a box is open and goes on from the same point after.
+void Tfrm_1::ShowBox(QWidget* panel, const QString& caption, QPointer<QDialog>& dialog) {
+  cad_1->SetEnabled(false);
+  const TScopeExit restart([this] { cad_1->SetEnabled(true); });
+  ShowPanelModal(this, panel, caption, dialog);
 }
 
 void Tfrm_1::keyPressEvent(QKeyEvent* e) { FormKeyDown(e->key(), e->modifiers()); }

@@ -35,6 +35,7 @@ class QResizeEvent;
 class QWheelEvent;
 class TZarnStreams;
 class TInfoPanel;
+class TRulesPanel;
 class TFinishWorker;
 struct TFinishResult;
 
@@ -73,6 +74,7 @@ class Tfrm_1 : public QMainWindow {
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
   QAction* Hint1 = nullptr;  // "Tipp": the next jump of the best finish, selected and marked
+  QAction* Rules1 = nullptr;  // "Játékszabály", the last item (F1)
   // The drop-down of settings, kept between runs: the sound and the rings on the landing pads.
   QMenu* Mn3 = nullptr;
   QAction* Sound1 = nullptr;
@@ -145,6 +147,9 @@ class Tfrm_1 : public QMainWindow {
   // The about box: its panel, lent to InfoDialog while the box is open.
   TInfoPanel* pnl_Info = nullptr;
   QPointer<QDialog> InfoDialog;
+  // The rules box: its panel, lent to RulesDialog while the box is open.
+  TRulesPanel* pnl_Rules = nullptr;
+  QPointer<QDialog> RulesDialog;
 
   // Handlers.
   void MenuClick(QAction* Sender);
@@ -174,6 +179,7 @@ class Tfrm_1 : public QMainWindow {
  private:
   void BuildMenu();
   void BuildSettingsMenu(QMenuBar& bar);
+  void ShowBox(QWidget* panel, const QString& caption, QPointer<QDialog>& dialog);
   void SetSound(bool on);
   void SetShowTargets(bool on);
   void SetShowSolvable(bool on);
@@ -240,7 +246,8 @@ enum TMenuTag : int {
   tagResume = 7,
   tagUndo = 8,
   tagRedo = 9,
-  tagHint = 10,
+  tagRules = 10,
+  tagHint = 11,
 };
 
 // The kept game's file in the player's folder for the game.

@@ -50,6 +50,11 @@ void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   auto click = [this](QAction* item) {
     if (item->isEnabled()) MenuClick(item);
   };
+  // A command that opens a box or a dialog leaves the full-screen view first, so the box shows.
+  auto clickInWindow = [this, &click](QAction* item) {
+    if (FullScreenOn == 1) ToggleFullScreen();
+    click(item);
+  };
   switch (command) {
     case TGameCommand::Close:
       close();
@@ -92,6 +97,18 @@ void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
       break;
     case TGameCommand::Hint:
       click(Hint1);
+      break;
+    case TGameCommand::NewGame:
+      click(New1);
+      break;
+    case TGameCommand::LoadLayout:
+      clickInWindow(Load1);
+      break;
+    case TGameCommand::SaveLayout:
+      clickInWindow(Save1);
+      break;
+    case TGameCommand::ShowRules:
+      clickInWindow(Rules1);
       break;
     case TGameCommand::None:
       break;

@@ -15,7 +15,7 @@ TUrlLabel::TUrlLabel(QWidget* parent)
   f.setUnderline(true);
   setFont(f);
   popup_ = new QMenu(this);
-  copyItem_ = popup_->addAction("Copy");
+  copyItem_ = popup_->addAction(tr("Copy"));
   connect(copyItem_, &QAction::triggered, this, &TUrlLabel::CopyCaption);
 }
 

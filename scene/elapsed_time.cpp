@@ -1,11 +1,7 @@
 #include "scene/elapsed_time.h"
 
-#include <langinfo.h>
-
 #include <QDateTime>
-#include <array>
 #include <cmath>
-#include <ctime>
 
 namespace {
 constexpr double kUnixEpochAsDateTime = 25569.0;  // 1 January 1970 in days since 30 December 1899
@@ -16,15 +12,13 @@ double NowAsDateTime() {
   return kUnixEpochAsDateTime + static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / kMsPerDay;
 }
 
-QString LongTimeText(double days) {
-  const double fraction = days - std::floor(days);
-  long long seconds = static_cast<long long>(std::floor(fraction * kMsPerDay + 0.5)) / 1000;
-  seconds %= 86400;
-  std::tm tm{};
-  tm.tm_hour = static_cast<int>(seconds / 3600);
-  tm.tm_min = static_cast<int>(seconds / 60 % 60);
-  tm.tm_sec = static_cast<int>(seconds % 60);
-  std::array<char, 64> text{};
-  const std::size_t n = std::strftime(text.data(), text.size(), nl_langinfo(T_FMT), &tm);
-  return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(n));
+QString ElapsedTimeText(double days) {
+  // Rounded to the millisecond first, so a whole second stored as a fraction of a day stays whole.
+  const long long ms = days > 0 ? static_cast<long long>(std::floor(days * kMsPerDay + 0.5)) : 0;
+  const long long seconds = ms / 1000;
+  const long long hours = seconds / 3600;
+  const QString minutesAndSeconds = QStringLiteral("%1:%2")
+                                        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+  return hours > 0 ? QString::number(hours) + u':' + minutesAndSeconds : minutesAndSeconds;
 }

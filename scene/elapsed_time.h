@@ -1,10 +1,10 @@
 #pragma once
 // Date-times as the game keeps them: days as a double (day 0 is 30 December 1899), and the
-// elapsed time shown as a time of day in the user's long time format.
+// time a game has been played, shown as a duration.
 #include <QString>
 
 double NowAsDateTime();
 
-// `days` (its fraction of a day) as the locale's long time of day, e.g. "00:05:23" or
-// "12:05:23 AM"; uses the C library's locale as set by the application.
-QString LongTimeText(double days);
+// `days` as a duration of minutes and seconds, "05:23", and with the hours before them past an
+// hour, "1:02:03" (also past a day: "26:00:00"). The same in every locale; below zero reads "00:00".
+QString ElapsedTimeText(double days);

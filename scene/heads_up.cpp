@@ -1,17 +1,18 @@
 #include "scene/heads_up.h"
 
+#include <QCoreApplication>
+
 #include "scene/elapsed_time.h"
 #include "scene/pond_scene.h"
-#include "scene/string_collection.h"
 
 QString FrogCountText(std::int32_t frogCount) { return QString::asprintf("Vumli %d", frogCount); }
 
 QString PlayTimeText(const QString& elapsedText) {
-  return QString::fromUtf8("Idő ") + StringCollection.TextAfter(":", elapsedText, 0);
+  return QCoreApplication::translate("HeadsUp", "Idő %1").arg(elapsedText);
 }
 
 void RefreshHeadsUp(TPondScene& pond, std::int32_t frogCount, double gameStart, double now, QString& elapsedText) {
-  if (!pond.stx_GameOver->Visible) elapsedText = LongTimeText(now - gameStart);
+  if (!pond.stx_GameOver->Visible) elapsedText = ElapsedTimeText(now - gameStart);
   pond.htx_1->Text = FrogCountText(frogCount).toStdString();
   pond.htx_2->Text = PlayTimeText(elapsedText).toStdString();
 }

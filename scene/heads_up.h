@@ -7,7 +7,7 @@ struct TPondScene;
 
 // "Vumli %d" with the frog count.
 QString FrogCountText(std::int32_t frogCount);
-// "Idő " and the minutes and seconds of a long time text (all that follows its first ":").
+// "Idő " and the time played (ElapsedTimeText), in the player's language.
 QString PlayTimeText(const QString& elapsedText);
 
 // One refresh of the panel at date-time `now` (days): the elapsed time since gameStart is kept

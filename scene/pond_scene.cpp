@@ -1,5 +1,6 @@
 #include "scene/pond_scene.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 #include <string_view>
 
@@ -193,7 +194,7 @@ TPondScene::TPondScene() {
   spr_Gal->Height = 2;
   spr_Gal->NoZWrite = false;
 
-  stx_GameOver->SetText("Vége a játéknak");
+  stx_GameOver->SetText(QCoreApplication::translate("TPondScene", "Vége a játéknak").toStdString());
   stx_GameOver->Extrusion = 0.2f;
   stx_GameOver->FontName = "Arial";
   stx_GameOver->AspectRatio = 1;

@@ -1,5 +1,5 @@
 #pragma once
-// Small string helpers the heads-up panel uses; positions are 1-based, 0 means "not found".
+// The game's small string helpers; positions are 1-based, 0 means "not found".
 #include <QString>
 
 class TStringCollection {

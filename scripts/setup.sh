@@ -16,6 +16,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick locales lhasa binutils
   zlib1g-dev dpkg-dev desktop-file-utils appstream lintian man-db
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

@@ -76,7 +76,11 @@ QByteArray ProgramCopy::ArchiveBytes(Data data) {
 RunningProgram::RunningProgram(const QString& program, const QString& workingDir,
                                const QProcessEnvironment& environment) {
   process_.setWorkingDirectory(workingDir);
-  process_.setProcessEnvironment(environment);
+  // The program's texts are checked in its own Hungarian, whatever language the machine prefers.
+  QProcessEnvironment inHungarian = environment;
+  inHungarian.insert("LC_ALL", "C.UTF-8");
+  inHungarian.remove("LANGUAGE");
+  process_.setProcessEnvironment(inHungarian);
   process_.start(program, {});
   process_.waitForStarted();
 }

@@ -1,7 +1,8 @@
-// The heads-up panel's texts: string helpers and the elapsed time in 12- and 24-hour locales.
+// The heads-up panel's texts: string helpers and the time played, in 12- and 24-hour locales.
 #include <gtest/gtest.h>
 
 #include "scene/elapsed_time.h"
+#include "scene/heads_up.h"
 #include "scene/string_collection.h"
 #include "tests/hud/locale_scope.h"
 
@@ -41,29 +42,44 @@ TEST(TextAfter, IsWhatFollowsTheFirstOccurrence) {
 namespace {
 constexpr double kSecond = 1.0 / 86400.0;
 
-QString PanelTime(double elapsedDays) { return "Idő " + StringCollection.TextAfter(":", LongTimeText(elapsedDays), 0); }
+struct DurationCase {
+  double seconds;
+  const char* shown;
+};
+
+// Minutes and seconds, the hours before them only past an hour, and never a time of day.
+const DurationCase kDurations[] = {
+    {0, "00:00"},
+    {59.4, "00:59"},
+    {5 * 60 + 23, "05:23"},
+    {5 * 60 + 23.999, "05:23"},  // a second counts once it is whole
+    {59 * 60 + 59, "59:59"},
+    {3600, "1:00:00"},
+    {3600 + 2 * 60 + 3, "1:02:03"},
+    {12 * 3600 + 5 * 60 + 23, "12:05:23"},  // no AM/PM
+    {26 * 3600, "26:00:00"},              // a day does not wrap back to zero
+    {-5, "00:00"},                        // a clock set back shows no negative time
+};
 }  // namespace
 
-TEST(ElapsedTime, A24HourLocaleShowsMinutesAndSeconds) {
-  Locale hu("hu_HU.UTF-8");
-  if (!hu.ok()) GTEST_SKIP() << "locale hu_HU.UTF-8 is not installed (scripts/setup.sh makes it)";
-  EXPECT_EQ(LongTimeText(5 * 60 * kSecond + 23 * kSecond), "00:05:23");
-  EXPECT_EQ(PanelTime(5 * 60 * kSecond + 23 * kSecond), "Idő 05:23");
-  EXPECT_EQ(PanelTime(3600 * kSecond + 2 * 60 * kSecond + 3 * kSecond), "Idő 02:03") << "the hours are dropped";
-  EXPECT_EQ(PanelTime(0), "Idő 00:00");
+// The C library's locale once told the time of day ("05:23 AM" under en_US); a duration reads
+// the same everywhere.
+class ElapsedTimeIn : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ElapsedTimeIn, EveryLocaleShowsMinutesAndSecondsAndHoursPastAnHour) {
+  Locale locale(GetParam());
+  if (!locale.ok()) GTEST_SKIP() << "locale " << GetParam() << " is not installed (scripts/setup.sh makes it)";
+  for (const DurationCase& c : kDurations)
+    EXPECT_EQ(ElapsedTimeText(c.seconds * kSecond), QString::fromUtf8(c.shown)) << c.seconds << " s";
+  EXPECT_EQ(PlayTimeText(ElapsedTimeText(5 * 60 * kSecond + 23 * kSecond)), QString::fromUtf8("Idő 05:23"))
+      << "no translation installed: the panel speaks Hungarian";
 }
 
-TEST(ElapsedTime, A12HourLocaleKeepsTheMarker) {
-  Locale us("en_US.UTF-8");
-  if (!us.ok()) GTEST_SKIP() << "locale en_US.UTF-8 is not installed (scripts/setup.sh makes it)";
-  EXPECT_EQ(PanelTime(5 * 60 * kSecond + 23 * kSecond), "Idő 05:23 AM");
-}
-
-TEST(ElapsedTime, WholeDaysWrapToTheTimeOfDay) {
-  Locale c("C.UTF-8");
-  EXPECT_EQ(LongTimeText(2.0 + 59 * kSecond), "00:00:59");
-  EXPECT_EQ(LongTimeText(23 * 3600 * kSecond + 3599 * kSecond), "23:59:59");
-}
+INSTANTIATE_TEST_SUITE_P(Locales, ElapsedTimeIn, ::testing::Values("en_US.UTF-8", "hu_HU.UTF-8", "C.UTF-8"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find('.'));
+                         });
 
 TEST(ElapsedTime, NowCountsDaysFromTheEndOf1899) {
   const double now = NowAsDateTime();

@@ -20,7 +20,8 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_Plus, Qt::ShiftModifier, TGameCommand::None},
     {Qt::Key_Minus, Qt::NoModifier, TGameCommand::None},
     {Qt::Key_F12, Qt::NoModifier, TGameCommand::FullScreen},
-    {Qt::Key_F11, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_F11, Qt::NoModifier, TGameCommand::FullScreen},
+    {Qt::Key_F10, Qt::NoModifier, TGameCommand::None},
     {Qt::Key_Asterisk, Qt::KeypadModifier, TGameCommand::None},
     {Qt::Key_Z, Qt::ControlModifier, TGameCommand::Undo},
     {Qt::Key_Y, Qt::ControlModifier, TGameCommand::Redo},
@@ -41,6 +42,16 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_Backspace, Qt::NoModifier, TGameCommand::Deselect},
     {Qt::Key_M, Qt::NoModifier, TGameCommand::ToggleSound},
     {Qt::Key_M, Qt::ControlModifier, TGameCommand::None},
+    {Qt::Key_N, Qt::ControlModifier, TGameCommand::NewGame},
+    {Qt::Key_O, Qt::ControlModifier, TGameCommand::LoadLayout},
+    {Qt::Key_S, Qt::ControlModifier, TGameCommand::SaveLayout},
+    {Qt::Key_Q, Qt::ControlModifier, TGameCommand::Close},
+    {Qt::Key_F1, Qt::NoModifier, TGameCommand::ShowRules},
+    {Qt::Key_N, Qt::NoModifier, TGameCommand::None},  // letters alone are no menu commands
+    {Qt::Key_S, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_Q, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, TGameCommand::None},
+    {Qt::Key_F1, Qt::ShiftModifier, TGameCommand::None},
     {Qt::Key_H, Qt::NoModifier, TGameCommand::Hint},
     {Qt::Key_H, Qt::ControlModifier, TGameCommand::None},
 };
@@ -63,13 +74,18 @@ TEST(GameKeys, TheMenuShowsTheTablesKeys) {
   EXPECT_EQ(KeySequences(TGameCommand::Redo),
             (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
   EXPECT_EQ(KeySequences(TGameCommand::ToggleSound), QList<QKeySequence>{QKeySequence("M")});
+  EXPECT_EQ(KeySequences(TGameCommand::Close).value(0), QKeySequence("Ctrl+Q")) << "the menu shows Ctrl+Q, not Esc";
+  EXPECT_EQ(KeySequences(TGameCommand::FullScreen), (QList<QKeySequence>{QKeySequence("F12"), QKeySequence("F11")}));
+  EXPECT_EQ(KeySequences(TGameCommand::ShowRules), QList<QKeySequence>{QKeySequence("F1")});
   EXPECT_EQ(KeySequences(TGameCommand::Hint), QList<QKeySequence>{QKeySequence("H")});
   EXPECT_TRUE(KeySequences(TGameCommand::None).isEmpty());
 }
 
 TEST(GameKeys, DuringAFlightTheViewAndMenuKeysStillAct) {
   for (const TGameCommand c : {TGameCommand::Close, TGameCommand::ZoomIn, TGameCommand::ZoomOut,
-                               TGameCommand::FullScreen, TGameCommand::Undo, TGameCommand::Redo})
+                               TGameCommand::FullScreen, TGameCommand::Undo, TGameCommand::Redo,
+                               TGameCommand::NewGame, TGameCommand::LoadLayout, TGameCommand::SaveLayout,
+                               TGameCommand::ShowRules})
     EXPECT_TRUE(ActsDuringFlight(c)) << static_cast<int>(c);
   EXPECT_FALSE(ActsDuringFlight(TGameCommand::None));
   EXPECT_TRUE(ActsDuringFlight(TGameCommand::CursorUp)) << "the cursor may move while a frog flies";

@@ -165,16 +165,19 @@ TEST_F(MotionWindow, ThePanelShowsFrogsAndMinutesAndSeconds) {
   EXPECT_EQ(frm.Pond->htx_1->ModulateColor, glm::vec4(1, 1, 0, 1));
   EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 05:23");
   EXPECT_EQ(frm.Pond->htx_2->ModulateColor, glm::vec4(1, 1, 1, 1));
-  EXPECT_EQ(frm.ElapsedText, "00:05:23");
+  EXPECT_EQ(frm.ElapsedText, "05:23");
 }
 
-TEST_F(MotionWindow, ATwelveHourLocaleKeepsItsMarker) {
+TEST_F(MotionWindow, ATwelveHourLocaleShowsADurationNotATimeOfDay) {
   Locale us("en_US.UTF-8");
   if (!us.ok()) GTEST_SKIP() << "locale en_US.UTF-8 is not installed";
   StartAtTestClock(FrogsInRows(1));
   clockNow += (5 * 60 + 23.4) * kSecond;
   frm.tim_1Timer();
-  EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 05:23 AM");
+  EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 05:23");
+  clockNow += 3600 * kSecond;
+  frm.tim_1Timer();
+  EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 1:05:23") << "past an hour the hours come first";
 }
 
 TEST_F(MotionWindow, TheTimeStopsOnceTheGameIsOver) {
@@ -193,7 +196,7 @@ TEST_F(MotionWindow, TheTimeStopsOnceTheGameIsOver) {
   frm.tim_1Timer();
   EXPECT_EQ(frm.Pond->htx_1->Text, "Vumli 2");
   EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 01:02");
-  EXPECT_EQ(frm.ElapsedText, "00:01:02");
+  EXPECT_EQ(frm.ElapsedText, "01:02");
   frm.Pond->stx_GameOver->Visible = false;  // a new game
   frm.tim_1Timer();
   EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 11:02");

@@ -208,7 +208,7 @@ TEST(Verdict, TextsByTheFrogsLeft) {
 TEST(Verdict, BestResultTexts) {
   EXPECT_EQ(BestResultText({1, 151'000, false}), "Eddigi legjobb: 1 béka, 02:31");
   EXPECT_EQ(BestResultText({3, 59'999, true}), "Eddigi legjobb: 3 béka, 00:59 (tippel)");
-  EXPECT_EQ(BestResultText({1, 3'725'000, false}), "Eddigi legjobb: 1 béka, 62:05") << "minutes past the hour";
+  EXPECT_EQ(BestResultText({1, 3'725'000, false}), "Eddigi legjobb: 1 béka, 1:02:05") << "hours as the panel shows them";
 }
 
 // The record of a board across games: fewest frogs first, then the shortest time; each board

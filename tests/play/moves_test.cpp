@@ -93,7 +93,13 @@ TEST_F(MovesWindow, TheMovesMenuSitsBetweenTheMainMenuAndTheSettingsWithItsKeys)
   EXPECT_EQ(frm->Mn2->title(), "Lépések");
   EXPECT_EQ(bar[2]->menu(), frm->Mn3);
   EXPECT_EQ(bar[3], frm->Info1);
-  EXPECT_EQ(frm->Mn2->actions(), (QList<QAction*>{frm->Resume1, frm->Undo1, frm->Redo1, frm->Hint1}));
+  const QList<QAction*> moves = frm->Mn2->actions();
+  ASSERT_EQ(moves.size(), 6);
+  EXPECT_EQ(moves.mid(0, 4), (QList<QAction*>{frm->Resume1, frm->Undo1, frm->Redo1, frm->Hint1}));
+  EXPECT_TRUE(moves[4]->isSeparator());
+  EXPECT_EQ(moves[5], frm->Rules1) << "the rules are the last item";
+  EXPECT_EQ(frm->Rules1->text(), QString::fromUtf8("Játékszabály"));
+  EXPECT_EQ(frm->Rules1->shortcut(), QKeySequence("F1"));
   EXPECT_EQ(frm->Resume1->text(), "Folytatás");
   EXPECT_EQ(frm->Undo1->text(), "Visszavonás");
   EXPECT_EQ(frm->Redo1->text(), "Mégis");
@@ -102,6 +108,7 @@ TEST_F(MovesWindow, TheMovesMenuSitsBetweenTheMainMenuAndTheSettingsWithItsKeys)
   EXPECT_EQ(Tfrm_1::TagOf(frm->Resume1), tagResume);
   EXPECT_EQ(Tfrm_1::TagOf(frm->Undo1), tagUndo);
   EXPECT_EQ(Tfrm_1::TagOf(frm->Redo1), tagRedo);
+  EXPECT_EQ(Tfrm_1::TagOf(frm->Rules1), tagRules);
   ExpectItems(false, false, false);  // nothing kept, nothing played
 }
 

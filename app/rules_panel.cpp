@@ -1,0 +1,81 @@
+#include "app/rules_panel.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int kWidth = 380;
+constexpr int kMargin = 16;
+const QColor kNight(0x0b, 0x15, 0x30);  // the pond's sky
+const QColor kWhite(0xff, 0xff, 0xff);
+const QColor kLime(0x00, 0xff, 0x00);  // as the about box's links
+const QColor kRed(0xff, 0x00, 0x00);
+
+QFont PanelFont(int pixels, bool bold) {
+  QFont font("MS Sans Serif");
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+}  // namespace
+
+QString RulesText() {
+  return QCoreApplication::translate("TRulesPanel", "Egy béka átugorhatja a mellette ülő békát egy üres tavirózsalevélre, amely egy sorban "
+            "vagy egy oszlopban két mezővel arrébb van; az átugrott béka a vízbe pottyan.") +
+         u'\n' +
+         QCoreApplication::translate("TRulesPanel", "Kattintson egy békára, majd egy világító levélre, ahová ugorhat; a nyilakkal, a szóközzel "
+            "és az Enterrel is játszhat.") +
+         u'\n' +
+         QCoreApplication::translate("TRulesPanel", "A játéknak vége, ha nincs több ugrás. Hagyjon minél kevesebb békát: a legjobb egyetlen "
+            "béka a középső levélen.");
+}
+
+TRulesPanel::TRulesPanel(QWidget* parent) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kNight);
+  pal.setColor(QPalette::WindowText, kWhite);
+  setPalette(pal);
+  setAutoFillBackground(true);
+}
+
+TRulesPanel* BuildRulesPanel(QWidget* owner, std::function<void()> onClose) {
+  auto* panel = new TRulesPanel(owner);
+  panel->setObjectName("pnl_Rules");
+  panel->hide();
+
+  auto* title = new QLabel(QCoreApplication::translate("TRulesPanel", "Játékszabály"), panel);
+  title->setFont(PanelFont(16, true));
+  QPalette titleColour = title->palette();
+  titleColour.setColor(QPalette::WindowText, kLime);
+  title->setPalette(titleColour);
+  title->setGeometry(kMargin, 10, kWidth - 2 * kMargin, 22);
+
+  auto* text = new QLabel(RulesText().replace(u'\n', QStringLiteral("\n\n")), panel);
+  text->setObjectName("lbl_Rules");
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  text->setFont(PanelFont(13, true));
+  const int textHeight = text->heightForWidth(kWidth - 2 * kMargin);  // the panel grows with the language's text
+  text->setGeometry(kMargin, 40, kWidth - 2 * kMargin, textHeight);
+  panel->lbl_Rules = text;
+  const QSize size(kWidth, 40 + textHeight + 44);
+  panel->resize(size);
+
+  auto* button = new QPushButton(QCoreApplication::translate("TRulesPanel", "Bezár"), panel);
+  button->setObjectName("bbt_Close");
+  button->setFont(PanelFont(11, false));
+  QPalette pal = button->palette();
+  pal.setColor(QPalette::ButtonText, kRed);
+  button->setPalette(pal);
+  button->setCursor(Qt::PointingHandCursor);
+  button->setGeometry(size.width() - 82, size.height() - 29, 57, 17);
+  QObject::connect(button, &QPushButton::clicked, panel, [onClose] {
+    if (onClose) onClose();
+  });
+  panel->bbt_Close = button;
+  panel->setFocusProxy(button);  // the button takes the keyboard: Space or Enter close the box
+  return panel;
+}

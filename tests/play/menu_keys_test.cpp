@@ -1,0 +1,138 @@
+// The menu's keys: Ctrl+N, Ctrl+O, Ctrl+S, Ctrl+Q, F1 and F11, pressed in the window's view and in
+// the full-screen view, act as their menu items do; the menu shows them.
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/rules_panel.h"
+#include "engine/cadencer.h"
+#include "engine/full_screen_viewer.h"
+#include "engine/scene_viewer.h"
+#include "game/layouts.h"
+#include "scene/view_control.h"
+#include "tests/play/play_fixture.h"
+
+namespace {
+
+// What stood open as the modal window while a key was handled.
+struct TModalSeen {
+  bool seen = false;
+  bool fileDialog = false;
+  QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+  QString title;
+  bool rulesShown = false;   // the rules panel was inside it, visible
+  bool sceneStood = false;   // the scene's clock was stopped meanwhile
+};
+
+class MenuKeys : public PlayWindow {
+ protected:
+  // Runs `press`; the first modal window it opens is looked at and closed (a file dialog by
+  // cancelling, the rules box by its own button, as the player does).
+  TModalSeen Press(const std::function<void()>& press) {
+    TModalSeen seen;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!modal || seen.seen) return;
+      seen.seen = true;
+      seen.title = modal->windowTitle();
+      seen.sceneStood = !frm->cad_1->Enabled();
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        seen.fileDialog = true;
+        seen.mode = dialog->acceptMode();
+        dialog->reject();
+        return;
+      }
+      seen.rulesShown = frm->pnl_Rules->parentWidget() == modal && frm->pnl_Rules->isVisible();
+      QTest::mouseClick(frm->pnl_Rules->bbt_Close, Qt::LeftButton);
+    });
+    poll.start();
+    press();
+    QCoreApplication::processEvents();
+    return seen;
+  }
+  void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(frm->vwr_1, static_cast<Qt::Key>(key), modifiers);
+  }
+};
+
+TEST_F(MenuKeys, CtrlNStartsANewGame) {
+  StartFrom(Layout({{CellIndex(5, 3), cellFrog}, {CellIndex(5, 4), cellFrog}, {CellIndex(5, 5), cellEmpty}}));
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(frm->Board(), DefaultLayout);
+  EXPECT_EQ(frm->FrogCount(), 44);
+}
+
+TEST_F(MenuKeys, CtrlOAndCtrlSOpenTheLoadAndSaveDialogs) {
+  const TModalSeen load = Press([&] { Key(Qt::Key_O, Qt::ControlModifier); });
+  ASSERT_TRUE(load.fileDialog);
+  EXPECT_EQ(load.mode, QFileDialog::AcceptOpen);
+  const TModalSeen save = Press([&] { Key(Qt::Key_S, Qt::ControlModifier); });
+  ASSERT_TRUE(save.fileDialog);
+  EXPECT_EQ(save.mode, QFileDialog::AcceptSave);
+  EXPECT_FALSE(Press([&] { Key(Qt::Key_S); }).seen) << "S alone is no command";
+}
+
+TEST_F(MenuKeys, F1AndTheMenuItemShowTheRulesWhileTheSceneStandsStill) {
+  for (const auto& open : std::initializer_list<std::function<void()>>{
+           [&] { Key(Qt::Key_F1); }, [&] { frm->Rules1->trigger(); }}) {
+    const TModalSeen rules = Press(open);
+    ASSERT_TRUE(rules.seen);
+    EXPECT_FALSE(rules.fileDialog);
+    EXPECT_EQ(rules.title, QString::fromUtf8("Játékszabály"));
+    EXPECT_TRUE(rules.rulesShown);
+    EXPECT_TRUE(rules.sceneStood);
+    EXPECT_TRUE(frm->cad_1->Enabled()) << "the scene goes on once the box is closed";
+    EXPECT_EQ(frm->pnl_Rules->parentWidget(), frm.get()) << "the panel comes back to the window";
+    EXPECT_FALSE(frm->pnl_Rules->isVisible());
+  }
+  EXPECT_TRUE(frm->pnl_Rules->lbl_Rules->text().contains(QString::fromUtf8("átugorhatja")));
+}
+
+TEST_F(MenuKeys, F11SwitchesFullScreenAsF12DoesAndF1LeavesItForTheBox) {
+  Key(Qt::Key_F11);
+  ASSERT_TRUE(frm->vwf_1->Active());
+  EXPECT_EQ(FullScreenOn, 1);
+  const TModalSeen rules = Press([&] {
+    QTest::keyClick(frm->vwf_1->Viewer(), Qt::Key_F1);
+    QCoreApplication::processEvents();  // the full-screen view's keys are handled after its event
+  });
+  EXPECT_TRUE(rules.rulesShown);
+  EXPECT_FALSE(frm->vwf_1->Active()) << "the box shows over the window, not behind the full screen";
+  EXPECT_EQ(FullScreenOn, 0);
+  StartFrom(Layout({{CellIndex(5, 3), cellFrog}, {CellIndex(5, 4), cellFrog}, {CellIndex(5, 5), cellEmpty}}));
+  Key(Qt::Key_F11);
+  EXPECT_TRUE(frm->vwf_1->Active());
+  QTest::keyClick(frm->vwf_1->Viewer(), Qt::Key_N, Qt::ControlModifier);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(frm->FrogCount(), 44) << "Ctrl+N works in the full-screen view";
+  EXPECT_TRUE(frm->vwf_1->Active()) << "a new game needs no box: the full screen stays";
+  QTest::keyClick(frm->vwf_1->Viewer(), Qt::Key_F11);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(frm->vwf_1->Active());
+  FullScreenOn = 0;
+}
+
+TEST_F(MenuKeys, CtrlQQuits) {
+  ASSERT_TRUE(frm->isVisible());
+  Key(Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(frm->isVisible());
+}
+
+TEST_F(MenuKeys, TheMenuShowsTheKeys) {
+  EXPECT_EQ(frm->New1->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(frm->Load1->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(frm->Save1->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(frm->Exit1->shortcut(), QKeySequence("Ctrl+Q"));
+  EXPECT_EQ(frm->Rules1->shortcut(), QKeySequence("F1"));
+  EXPECT_EQ(frm->Mn2->actions().back(), frm->Rules1) << "the rules are the last item of the moves";
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="hu_HU">
+<context>
+    <name>DamagedArchive</name>
+    <message>
+        <source>Sérült adatfile !
+<byte value="xd"/>A program befejezi futását, kilépés után
+<byte value="xd"/>kérem telepítse újra a programot.</source>
+        <translation>Damaged data file!
+<byte value="xd"/>The program stops now; after it has ended
+<byte value="xd"/>please install the program again.</translation>
+    </message>
+</context>
+<context>
+    <name>HeadsUp</name>
+    <message>
+        <source>Idő %1</source>
+        <translation>Time %1</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoPanel</name>
+    <message>
+        <source>Telefon: 555-0100</source>
+        <translation>Phone: 555-0100</translation>
+    </message>
+    <message>
+        <source>Vumli Stúdió</source>
+        <translation>Vumli Studio</translation>
+    </message>
+    <message>
+        <source>Egyedi szoftverek megrendelésre</source>
+        <translation>Software made to order</translation>
+    </message>
+    <message>
+        <source>Háromdimenziós játékok</source>
+        <translation>Three-dimensional games</translation>
+    </message>
+    <message>
+        <source>Oktató- és ismeretterjesztő programok</source>
+        <translation>Teaching and science programs</translation>
+    </message>
+    <message>
+        <source>Nyilvántartó és ügyviteli rendszerek</source>
+        <translation>Record-keeping and office systems</translation>
+    </message>
+    <message>
+        <source>Webes alkalmazások</source>
+        <translation>Web applications</translation>
+    </message>
+    <message>
+        <source>Grafikai és látványtervezés</source>
+        <translation>Graphic and visual design</translation>
+    </message>
+    <message>
+        <source>Ha Önnek is szüksége van egyedi szoftverre,</source>
+        <translation>If you too need software made to measure,</translation>
+    </message>
+    <message>
+        <source>Kérjük, látogassa meg honlapunkat !</source>
+        <translation>Please visit our home page!</translation>
+    </message>
+    <message>
+        <source>írjon, vagy hívjon bizalommal.</source>
+        <translation>write to us or call us.</translation>
+    </message>
+    <message>
+        <source>Bezár</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TPondScene</name>
+    <message>
+        <source>Vége a játéknak</source>
+        <translation>Game over</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesPanel</name>
+    <message>
+        <source>Egy béka átugorhatja a mellette ülő békát egy üres tavirózsalevélre, amely egy sorban vagy egy oszlopban két mezővel arrébb van; az átugrott béka a vízbe pottyan.</source>
+        <translation>A frog may jump over the frog beside it onto an empty lily pad two cells away along a row or a column; the frog jumped over tumbles into the water.</translation>
+    </message>
+    <message>
+        <source>Kattintson egy békára, majd egy világító levélre, ahová ugorhat; a nyilakkal, a szóközzel és az Enterrel is játszhat.</source>
+        <translation>Click a frog, then a glowing pad it can jump to; the arrow keys, Space and Enter play too.</translation>
+    </message>
+    <message>
+        <source>A játéknak vége, ha nincs több ugrás. Hagyjon minél kevesebb békát: a legjobb egyetlen béka a középső levélen.</source>
+        <translation>The game ends when no jump is left. Leave as few frogs as you can: best of all, one frog on the centre pad.</translation>
+    </message>
+    <message>
+        <source>Bezár</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Játékszabály</source>
+        <translation>Rules</translation>
+    </message>
+</context>
+<context>
+    <name>TUrlLabel</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>Tfrm_1</name>
+    <message>
+        <source>&amp;Főmenü</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>Új játék</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Pálya betöltés</source>
+        <translation>Load layout</translation>
+    </message>
+    <message>
+        <source>Pálya mentés</source>
+        <translation>Save layout</translation>
+    </message>
+    <message>
+        <source>Kilép</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Lépések</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Folytatás</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Visszavonás</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Mégis</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Játékszabály</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Beállítások</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Hang</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Lehetséges ugrások mutatása</source>
+        <translation>Show possible jumps</translation>
+    </message>
+    <message>
+        <source>Vumli mentett pálya (*.vmp)</source>
+        <translation>Vumli saved layout (*.vmp)</translation>
+    </message>
+    <message>
+        <source>Tökéletes! Egyetlen béka maradt, épp középen.</source>
+        <translation>Perfect! A single frog is left, right in the centre.</translation>
+    </message>
+    <message>
+        <source>Tökéletes! Egyetlen béka maradt, épp a célmezőn.</source>
+        <translation>Perfect! A single frog is left, right on the target pad.</translation>
+    </message>
+    <message>
+        <source>Kiváló! Egyetlen béka maradt.</source>
+        <translation>Excellent! A single frog is left.</translation>
+    </message>
+    <message>
+        <source>Nagyon jó! 2 béka maradt.</source>
+        <translation>Very good! 2 frogs are left.</translation>
+    </message>
+    <message>
+        <source>%1 béka maradt. Próbálja újra!</source>
+        <translation>%1 frogs are left. Try again!</translation>
+    </message>
+    <message>
+        <source>Eddigi legjobb: %1 béka, %2 (tippel)</source>
+        <translation>Best so far: %1 left, %2 (with hints)</translation>
+    </message>
+    <message>
+        <source>Eddigi legjobb: %1 béka, %2</source>
+        <translation>Best so far: %1 left, %2</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Megoldhatóság jelzése</source>
+        <translation>Show whether one frog can still be reached</translation>
+    </message>
+    <message>
+        <source>Nincs több ugrás.</source>
+        <translation>No jump is left.</translation>
+    </message>
+    <message>
+        <source>Tipp készül...</source>
+        <translation>Working out a hint...</translation>
+    </message>
+    <message>
+        <source>Erre most nincs tipp.</source>
+        <translation>No hint for this position now.</translation>
+    </message>
+    <message>
+        <source>legalább %1</source>
+        <translation>at least %1</translation>
+    </message>
+</context>
+</TS>
