@@ -1,4 +1,4 @@
-// vumli-bench-solver [--samples N] [--budget-ms MS] [--seed S] [LAYOUT.vmp | FOLDER]...
+// vumli-bench-solver [--samples N] [--budget-ms MS] [--seed S] [--max-nodes N] [--detail] [LAYOUT.vmp | FOLDER]...
 // How fast the solver answers in play: positions sampled from seeded random games on the
 // built-in pond and on every layout given (a folder stands for its *.vmp files), live and dead
 // ones, each asked as the game asks: "can one frog still be reached?" (the sign), the best finish
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ constexpr int CentreCell = CellIndex(5, 5);
 struct TOptions {
   int samples = 1000;
   int budgetMs = 1000;
+  std::uint64_t maxNodes = std::numeric_limits<std::uint64_t>::max();  // a budget the machine's load cannot change
+  bool detail = false;                                                  // one line per position
   unsigned seed = 1;
   std::vector<std::filesystem::path> layouts;
 };
@@ -92,11 +95,18 @@ void BenchBoard(const std::string& name, const TBoard& layout, const TOptions& o
   const auto limits = [&] {
     TSearchLimits l;
     l.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.budgetMs);
+    l.maxNodes = options.maxNodes;
     return l;
   };
+  std::chrono::steady_clock::time_point started;
   for (const TBoard& position : positions) {
+    started = std::chrono::steady_clock::now();
     Measure(oneFrog, [&] {
       const TOneFrog answer = solver.OneFrogReachable(position, limits());
+      if (options.detail)
+        std::printf("    %2d frogs: %s, %.2f ms\n", CountFrogs(position),
+                    answer == TOneFrog::Reachable ? "one frog" : answer == TOneFrog::Unreachable ? "dead" : "unknown",
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
       live += answer == TOneFrog::Reachable;
       dead += answer == TOneFrog::Unreachable;
       return answer != TOneFrog::Unknown;
@@ -117,9 +127,12 @@ void BenchBoard(const std::string& name, const TBoard& layout, const TOptions& o
 bool ParseOptions(int argc, char** argv, TOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if ((arg == "--samples" || arg == "--budget-ms" || arg == "--seed") && i + 1 < argc) {
-      const long value = std::strtol(argv[++i], nullptr, 10);
+    if (arg == "--detail") {
+      options.detail = true;
+    } else if ((arg == "--samples" || arg == "--budget-ms" || arg == "--seed" || arg == "--max-nodes") && i + 1 < argc) {
+      const long long value = std::strtoll(argv[++i], nullptr, 10);
       if (value <= 0) return false;
+      if (arg == "--max-nodes") options.maxNodes = static_cast<std::uint64_t>(value);
       if (arg == "--samples") options.samples = static_cast<int>(value);
       if (arg == "--budget-ms") options.budgetMs = static_cast<int>(value);
       if (arg == "--seed") options.seed = static_cast<unsigned>(value);
@@ -142,7 +155,7 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
 int main(int argc, char** argv) {
   TOptions options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: vumli-bench-solver [--samples N] [--budget-ms MS] [--seed S] [LAYOUT.vmp | FOLDER]...\n");
+    std::fprintf(stderr, "usage: vumli-bench-solver [--samples N] [--budget-ms MS] [--seed S] [--max-nodes N] [--detail] [LAYOUT.vmp | FOLDER]...\n");
     return 2;
   }
   BenchBoard("plus-shaped pond (built in)", DefaultLayout, options);

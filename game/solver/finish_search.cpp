@@ -9,6 +9,12 @@ struct TScoredJump {
   std::int32_t score;
 };
 constexpr int MostJumps = 4 * BoardCells;
+// Kept pagodas are tried on positions of this many frogs or more: fewer are quicker searched.
+constexpr int PoolFrogs = 12;
+// A pagoda is made to measure for positions of this many frogs or more, at most once per so
+// many positions searched (one program costs about as much), and always for the first position.
+constexpr int ProgramFrogs = 16;
+constexpr std::uint64_t NodesPerProgram = 2000;
 
 // The legal jumps, best score first (a stable order, so answers repeat exactly).
 template <class Score>
@@ -32,20 +38,35 @@ TAnswer TFinishSearch::ReachesCell(TFrogMask frogs, const TFinishCellTest& test,
   table_ = &table;
   group_ = &group;
   cellTest_ = &test;
-  return Cell(frogs, CountBits(frogs), test.WeightOf(frogs));
+  return Cell(frogs, CountBits(frogs), test.WeightOf(frogs), 0);
 }
 
-TAnswer TFinishSearch::Cell(TFrogMask frogs, int count, std::int32_t weight) {
+bool TFinishSearch::Refuted(TFrogMask frogs, int count, int cell, int depth) {
+  if (count < PoolFrogs) return false;
+  if (pools_[cell].Refutes(frogs, cell)) return true;
+  if (count < ProgramFrogs || (depth > 0 && budget_.Nodes() < programs_ * NodesPerProgram)) return false;
+  ++programs_;
+  const std::optional<TPagoda> pagoda = program_.Prove(frogs, cell);
+  if (pagoda) pools_[cell].Keep(*pagoda);
+  return pagoda.has_value();
+}
+
+TAnswer TFinishSearch::Cell(TFrogMask frogs, int count, std::int32_t weight, int depth) {
   if (count == 1) return frogs == CellBit(cellTest_->cell) ? TAnswer::Yes : TAnswer::No;
   if (!cellTest_->MayFinish(frogs, weight)) return TAnswer::No;
   const TFrogMask key = board_.Canonical(frogs, *group_);
   if (table_->LowerBound(key) > 0) return TAnswer::No;
   if (!budget_.Spend()) return TAnswer::GaveUp;
+  if (Refuted(frogs, count, cellTest_->cell, depth)) {
+    table_->Prove(key, 1);
+    return TAnswer::No;
+  }
   TScoredJump jumps[MostJumps];
   const int n = OrderedJumps(board_, frogs, [&](const TJump& jump) { return cellTest_->Change(jump); }, jumps);
   for (int i = 0; i < n; ++i) {
     const TJump& jump = jumps[i].jump;
-    const TAnswer answer = Cell(TSolverBoard::Apply(frogs, jump.origin, jumps[i].dir), count - 1, weight + jumps[i].score);
+    const TAnswer answer =
+        Cell(TSolverBoard::Apply(frogs, jump.origin, jumps[i].dir), count - 1, weight + jumps[i].score, depth + 1);
     if (answer == TAnswer::Yes) path_.push_back(jump);
     if (answer != TAnswer::No) return answer;
   }
@@ -63,14 +84,32 @@ TAnswer TFinishSearch::ReachesAtMost(TFrogMask frogs, int most, const std::vecto
   const int count = CountBits(frogs);
   weights_.assign(static_cast<std::size_t>(count + 1) * oneFrogTests.size(), 0);
   for (std::size_t i = 0; i < oneFrogTests.size(); ++i) weights_[i] = oneFrogTests[i].WeightOf(frogs);
+  open_.assign(static_cast<std::size_t>(count + 1), ~std::uint64_t{0});
   return AtMost(frogs, count, 0);
 }
 
 bool TFinishSearch::MayFinishAsOne(TFrogMask frogs, int depth) const {
   const std::size_t tests = oneFrogTests_->size();
   for (std::size_t i = 0; i < tests; ++i)
-    if ((*oneFrogTests_)[i].MayFinish(frogs, weights_[depth * tests + i])) return true;
+    if ((i >= 64 || (open_[depth] >> i & 1)) && (*oneFrogTests_)[i].MayFinish(frogs, weights_[depth * tests + i]))
+      return true;
   return false;
+}
+
+bool TFinishSearch::AnyPadOpen(TFrogMask frogs, int count, int depth) {
+  const std::size_t tests = oneFrogTests_->size();
+  bool open = false;
+  for (std::size_t i = 0; i < tests; ++i) {
+    const TFinishCellTest& test = (*oneFrogTests_)[i];
+    if (i < 64 && !(open_[depth] >> i & 1)) continue;
+    if (!test.MayFinish(frogs, weights_[depth * tests + i])) continue;
+    if (i < 64 && Refuted(frogs, count, test.cell, depth)) {
+      open_[depth] &= ~(std::uint64_t{1} << i);
+      continue;
+    }
+    open = true;
+  }
+  return open;
 }
 
 TAnswer TFinishSearch::AtMost(TFrogMask frogs, int count, int depth) {
@@ -83,15 +122,21 @@ TAnswer TFinishSearch::AtMost(TFrogMask frogs, int count, int depth) {
     table_->Prove(key, groups);
     return TAnswer::No;
   }
+  if (most_ == 1 && !AnyPadOpen(frogs, count, depth)) {
+    table_->Prove(key, 2);
+    return TAnswer::No;
+  }
   const std::size_t tests = oneFrogTests_->size();
   bool jumped = false;
   for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
     for (TFrogMask origins = board_.JumpOrigins(frogs, dir); origins; origins &= origins - 1) {
       const TJump jump = TSolverBoard::JumpOf(LowestCell(origins), dir);
       jumped = true;
-      if (most_ == 1)
+      if (most_ == 1) {
         for (std::size_t i = 0; i < tests; ++i)
           weights_[(depth + 1) * tests + i] = weights_[depth * tests + i] + (*oneFrogTests_)[i].Change(jump);
+        open_[depth + 1] = open_[depth];
+      }
       const TAnswer answer = AtMost(TSolverBoard::Apply(frogs, jump.origin, dir), count - 1, depth + 1);
       if (answer == TAnswer::Yes) path_.push_back(jump);
       if (answer != TAnswer::No) return answer;

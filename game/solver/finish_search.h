@@ -2,11 +2,13 @@
 // The depth-first searches behind every answer: "can these frogs end as one frog on this pad?"
 // and "can play leave at most k frogs?". Both remember proved dead ends under the position's
 // canonical key, cut off positions that a pagoda or a group count proves dead, and give up
-// when the budget says so.
+// when the budget says so. Positions of many frogs that no kept pagoda refutes get a pagoda made
+// to measure, as often as the budget allows; each one found is kept for the rest of the board.
 #include <vector>
 
 #include "game/solver/bound_table.h"
 #include "game/solver/finish_cell_tests.h"
+#include "game/solver/pagoda_pool.h"
 #include "game/solver/search_limits.h"
 #include "game/solver/solver_board.h"
 
@@ -14,7 +16,8 @@ enum class TAnswer { No, Yes, GaveUp };
 
 class TFinishSearch {
  public:
-  TFinishSearch(const TSolverBoard& board, TSearchBudget& budget) : board_(board), budget_(budget) {}
+  TFinishSearch(const TSolverBoard& board, TPagodaPools& pools, TPagodaProgram& program, TSearchBudget& budget)
+      : board_(board), pools_(pools), program_(program), budget_(budget) {}
 
   // One frog on test.cell. `table` must only ever hold answers for that cell, under `group`.
   TAnswer ReachesCell(TFrogMask frogs, const TFinishCellTest& test, TBoundTable& table, const TSymmetryGroup& group);
@@ -27,17 +30,26 @@ class TFinishSearch {
   std::vector<TJump> Path() const { return {path_.rbegin(), path_.rend()}; }
 
  private:
-  TAnswer Cell(TFrogMask frogs, int count, std::int32_t weight);
+  TAnswer Cell(TFrogMask frogs, int count, std::int32_t weight, int depth);
   TAnswer AtMost(TFrogMask frogs, int count, int depth);
   bool MayFinishAsOne(TFrogMask frogs, int depth) const;
+  // False once every pad still open at this depth is refuted; refuted pads are closed for the
+  // positions below too (no jump raises a pagoda's weight).
+  bool AnyPadOpen(TFrogMask frogs, int count, int depth);
+  // True when a kept or a newly found pagoda proves no lone frog on `cell`.
+  bool Refuted(TFrogMask frogs, int count, int cell, int depth);
 
   const TSolverBoard& board_;
+  TPagodaPools& pools_;
+  TPagodaProgram& program_;
   TSearchBudget& budget_;
+  std::uint64_t programs_ = 0;          // pagodas looked for in this search
   TBoundTable* table_ = nullptr;
   const TSymmetryGroup* group_ = nullptr;
   const TFinishCellTest* cellTest_ = nullptr;
   const std::vector<TFinishCellTest>* oneFrogTests_ = nullptr;
   int most_ = 1;
   std::vector<std::int32_t> weights_;  // per depth, one weight per one-frog test
+  std::vector<std::uint64_t> open_;    // per depth, the one-frog tests not yet refuted (first 64)
   std::vector<TJump> path_;            // last jump first
 };

@@ -61,7 +61,7 @@ TAnswer TFinishSolver::OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, s
     return TAnswer::Yes;
   }
   beamFewest_ = std::move(quick.toFewest);
-  TFinishSearch search(board_, budget);
+  TFinishSearch search(board_, *pagodas_, pagodaProgram_, budget);
   const TAnswer answer = search.ReachesAtMost(frogs, 1, TestsFor(finishCells), fewestTable_, allSymmetries_);
   if (answer == TAnswer::Yes) jumps = search.Path();
   return answer;
@@ -129,7 +129,7 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
     }
     TBeamResult quick = BeamSearch(board_, frogs, CellBit(*target), *target, BeamWidth, targetSymmetries_, budget);
     if (quick.gaveUp) return Stopped(budget, TOneFrog::Unknown);
-    TFinishSearch search(board_, budget);
+    TFinishSearch search(board_, *pagodas_, pagodaProgram_, budget);
     const TAnswer answer = quick.toGoal ? TAnswer::Yes : search.ReachesCell(frogs, TestFor(*target), targetTable_, targetSymmetries_);
     if (answer == TAnswer::GaveUp) return Stopped(budget, TOneFrog::Unknown);
     if (answer == TAnswer::Yes) {
@@ -173,7 +173,7 @@ void TFinishSolver::FindFewest(TFrogMask frogs, TSearchBudget& budget, TFinishRe
   result.kind = TFinishKind::FewestFrogs;
   result.jumps = *beamFewest_;
   result.frogsLeft = count - static_cast<int>(result.jumps.size());
-  TFinishSearch search(board_, budget);
+  TFinishSearch search(board_, *pagodas_, pagodaProgram_, budget);
   const std::vector<TFinishCellTest> noTests;
   for (int most = std::max(2, board_.SeparateGroups(frogs)); most < result.frogsLeft; ++most) {
     const TAnswer answer = search.ReachesAtMost(frogs, most, noTests, fewestTable_, allSymmetries_);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "board_builder.h"
+#include "solver_fixtures.h"
 #include "game/can_move.h"
 #include "game/layouts.h"
 #include "game/solver/finish_solver.h"
@@ -25,7 +26,7 @@ TBoard Replay(TBoard board, const std::vector<TJump>& jumps) {
 }
 
 // Plain backtracking over every jump, no symmetry, no pruning: the fewest frogs any play
-// leaves, and whether one frog can end on `finishCell`.
+// leaves.
 int FewestByBacktracking(const TBoard& board, std::map<TBoard, int>& known) {
   if (const auto it = known.find(board); it != known.end()) return it->second;
   int fewest = CountFrogs(board);
@@ -35,17 +36,6 @@ int FewestByBacktracking(const TBoard& board, std::map<TBoard, int>& known) {
     fewest = std::min(fewest, FewestByBacktracking(after, known));
   }
   return known[board] = fewest;
-}
-bool ClearsToCell(const TBoard& board, int finishCell, std::set<TBoard>& failed) {
-  if (CountFrogs(board) == 1) return board[finishCell] == cellFrog;
-  if (failed.contains(board)) return false;
-  for (const TJump& jump : LegalJumps(board)) {
-    TBoard after = board;
-    ApplyJump(after, jump);
-    if (ClearsToCell(after, finishCell, failed)) return true;
-  }
-  failed.insert(board);
-  return false;
 }
 
 // A pond of the 5 x 5 square around the centre, water elsewhere, which every turn and mirror
@@ -75,16 +65,6 @@ TBoard RandomSquarePond(std::mt19937& rng) {
   return board;
 }
 
-// The 33-pad cross of three-pad-wide arms, centre empty.
-TBoard ThirtyThreePadCross() {
-  TBoard board;
-  board.fill(cellWater);
-  for (int row = 2; row <= 8; ++row)
-    for (int col = 2; col <= 8; ++col)
-      if ((row >= 4 && row <= 6) || (col >= 4 && col <= 6)) board[CellIndex(row, col)] = cellFrog;
-  board[Centre] = cellEmpty;
-  return board;
-}
 
 TSearchLimits NodeBudget(std::uint64_t nodes) {
   TSearchLimits limits;
