@@ -14,6 +14,7 @@ enum class TGameCommand {
   ToggleSound,  // the "Hang" item of the settings
   // Items of the menu: new game, load, save ("Főmenü") and the rules ("Lépések").
   NewGame, LoadLayout, SaveLayout, ShowRules,
+  Hint,  // the "Tipp" item of the moves
 };
 
 struct TKeyBinding {

@@ -2,12 +2,15 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QStringList>
 
 namespace {
 constexpr const char* kOrganisation = "Vumli";
 constexpr const char* kApplication = "Vumli";
 constexpr const char* kSoundKey = "Sound";
 constexpr const char* kShowTargetsKey = "ShowTargets";
+constexpr const char* kShowSolvableKey = "ShowSolvable";
+constexpr const char* kBestGroup = "BestResults";
 
 // IniFormat in UserScope: a plain text file in the per-user configuration folder.
 QSettings PlayerStore() { return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication); }
@@ -37,7 +40,8 @@ TPlayerSettings ReadPlayerSettings() {
   const QSettings store = PlayerStore();
   const TPlayerSettings defaults;
   if (store.status() != QSettings::NoError) return defaults;
-  return {ReadFlag(store, kSoundKey, defaults.Sound), ReadFlag(store, kShowTargetsKey, defaults.ShowTargets)};
+  return {ReadFlag(store, kSoundKey, defaults.Sound), ReadFlag(store, kShowTargetsKey, defaults.ShowTargets),
+          ReadFlag(store, kShowSolvableKey, defaults.ShowSolvable)};
 }
 
 bool WritePlayerSettings(const TPlayerSettings& settings) {
@@ -45,8 +49,49 @@ bool WritePlayerSettings(const TPlayerSettings& settings) {
   QSettings store = PlayerStore();
   store.setValue(kSoundKey, settings.Sound);
   store.setValue(kShowTargetsKey, settings.ShowTargets);
+  store.setValue(kShowSolvableKey, settings.ShowSolvable);
   store.sync();
   return store.status() == QSettings::NoError;
+}
+
+namespace {
+// The board's name in the store: its layout's bytes in hex.
+QString BestKey(const TBoard& layout) {
+  const QByteArray bytes(reinterpret_cast<const char*>(layout.data()), static_cast<qsizetype>(layout.size()));
+  return QString(kBestGroup) + "/" + QString::fromLatin1(bytes.toHex());
+}
+
+// "frogs,milliseconds,hint" as kept, e.g. "1,151000,0"; nothing for anything else.
+std::optional<TGameResult> ParseResult(const QString& text) {
+  const QStringList parts = text.split(',');
+  if (parts.size() != 3) return std::nullopt;
+  bool frogsOk = false, msOk = false;
+  const int frogs = parts[0].toInt(&frogsOk);
+  const qlonglong ms = parts[1].toLongLong(&msOk);
+  if (!frogsOk || !msOk || frogs < 1 || frogs > BoardCells || ms < 0) return std::nullopt;
+  if (parts[2] != "0" && parts[2] != "1") return std::nullopt;
+  return TGameResult{frogs, ms, parts[2] == "1"};
+}
+
+QString ResultText(const TGameResult& result) {
+  return QString("%1,%2,%3").arg(result.Frogs).arg(result.ElapsedMs).arg(result.HintUsed ? 1 : 0);
+}
+}  // namespace
+
+std::optional<TGameResult> ReadBestResult(const TBoard& layout) {
+  const QSettings store = PlayerStore();
+  if (store.status() != QSettings::NoError) return std::nullopt;
+  return ParseResult(store.value(BestKey(layout)).toString());
+}
+
+TGameResult RecordResult(const TBoard& layout, const TGameResult& result) {
+  const std::optional<TGameResult> kept = ReadBestResult(layout);
+  if (kept && !Beats(result, *kept)) return *kept;
+  SetAsideDamagedStore();
+  QSettings store = PlayerStore();
+  store.setValue(BestKey(layout), ResultText(result));
+  store.sync();
+  return result;
 }
 
 QString PlayerSettingsFile() { return PlayerStore().fileName(); }

@@ -3,10 +3,15 @@
 // ~/.config/Vumli/Vumli.conf). Every setting the game keeps goes through this one store, so the
 // store's names are set here once and do not depend on the application object.
 #include <QString>
+#include <optional>
+
+#include "game/cells.h"
+#include "game/game_result.h"
 
 struct TPlayerSettings {
   bool Sound = true;        // "Hang"
   bool ShowTargets = true;  // "Lehetséges ugrások mutatása"
+  bool ShowSolvable = true;  // "Megoldhatóság jelzése"
   friend bool operator==(const TPlayerSettings&, const TPlayerSettings&) = default;
 };
 
@@ -15,5 +20,10 @@ struct TPlayerSettings {
 TPlayerSettings ReadPlayerSettings();
 // Keeps the settings; false when they could not be written (the game plays on with them).
 bool WritePlayerSettings(const TPlayerSettings& settings);
+// The best result kept for the board that starts from `layout` (its 121 bytes name it, so a
+// loaded file counts as a board of its own); nothing when none is kept or it is damaged.
+std::optional<TGameResult> ReadBestResult(const TBoard& layout);
+// Keeps `result` for the board when it beats the kept one; returns the best result after.
+TGameResult RecordResult(const TBoard& layout, const TGameResult& result);
 // The file the settings live in.
 QString PlayerSettingsFile();

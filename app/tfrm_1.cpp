@@ -35,6 +35,7 @@
 #include "engine/effects/inertia_settings.h"
 #include "engine/sound/sound_library.h"
 #include "engine/sound/sound_manager.h"
+#include "game/solver/finish_worker.h"
 #include "scene/elapsed_time.h"
 #include "scene/jump_animation.h"
 #include "scene/pond_scene.h"
@@ -42,6 +43,8 @@
 
 namespace {
 constexpr int kBorderWidth = 3;
+// The solver's two tables: 2^18 entries of 16 bytes each, 8 MB in all, ample for one game's positions.
+constexpr int kFinishTableSizeLog2 = 18;
 const QColor clBtnFace(240, 240, 240);
 }  // namespace
 
@@ -96,6 +99,11 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
   tim_Fx->setInterval(300);
   connect(tim_Fx, &QTimer::timeout, this, &Tfrm_1::tim_FxTimer);
   ConnectViewAndWater();
+
+  // The solver's answers come from its thread; the window takes them up on its own.
+  finish_ = std::make_unique<TFinishWorker>([this](TFinishWorker::TTicket ticket, const TFinishResult& result) {
+    QMetaObject::invokeMethod(this, [this, ticket, result] { FinishAnswered(ticket, result); }, Qt::QueuedConnection);
+  }, TSearchLimits{}.clock, kFinishTableSizeLog2);
 
   BuildMenu();
   pnl_Info = BuildInfoPanel(this, [this] { bbt_CloseClick(); });
@@ -156,6 +164,7 @@ void Tfrm_1::BuildMenu() {
   Resume1 = command(Mn2, tr("Folytatás"), tagResume);
   Undo1 = command(Mn2, tr("Visszavonás"), tagUndo);
   Redo1 = command(Mn2, tr("Mégis"), tagRedo);
+  Hint1 = command(Mn2, tr("Tipp"), tagHint);
   Mn2->addSeparator();
   Rules1 = command(Mn2, tr("Játékszabály"), tagRules);
   // The menu shows the keys of the game's key table; the table, not the menu, acts on them, so
@@ -163,11 +172,11 @@ void Tfrm_1::BuildMenu() {
   for (auto [item, keys] : {std::pair{New1, TGameCommand::NewGame}, std::pair{Load1, TGameCommand::LoadLayout},
                             std::pair{Save1, TGameCommand::SaveLayout}, std::pair{Exit1, TGameCommand::Close},
                             std::pair{Undo1, TGameCommand::Undo}, std::pair{Redo1, TGameCommand::Redo},
-                            std::pair{Rules1, TGameCommand::ShowRules}}) {
+                            std::pair{Hint1, TGameCommand::Hint}, std::pair{Rules1, TGameCommand::ShowRules}}) {
     item->setShortcuts(KeySequences(keys));
     item->setShortcutContext(Qt::WidgetShortcut);
   }
-  for (QAction* item : {Resume1, Undo1, Redo1}) item->setEnabled(false);
+  for (QAction* item : {Resume1, Undo1, Redo1, Hint1}) item->setEnabled(false);
   BuildSettingsMenu(*mmn_1);
   Info1 = mmn_1->addAction(tr("Info"));
   Info1->setData(tagInfo);
@@ -190,6 +199,7 @@ void Tfrm_1::BuildSettingsMenu(QMenuBar& bar) {
   Sound1->setShortcutContext(Qt::WidgetShortcut);  // the key table acts on M, in both views
   Targets1 = checkable(tr("Lehetséges ugrások mutatása"), settings_.ShowTargets, &Tfrm_1::SetShowTargets);
   showTargets_ = settings_.ShowTargets;
+  Solvable1 = checkable(tr("Megoldhatóság jelzése"), settings_.ShowSolvable, &Tfrm_1::SetShowSolvable);
 }
 
 // Off silences at once every cue and the start tune, also those already playing; the sound
@@ -308,6 +318,9 @@ void Tfrm_1::MenuClick(QAction* Sender) {
         break;
       case tagRedo:
         Redo();
+        break;
+      case tagHint:
+        Hint();
         break;
       case tagInfo:
         ShowBox(pnl_Info, VersionCaption, InfoDialog);

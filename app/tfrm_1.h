@@ -20,6 +20,7 @@
 #include "scene/board_picks.h"
 #include "scene/board_placement.h"
 #include "scene/cell_marks.h"
+#include "scene/solvable_sign.h"
 #include "scene/water.h"
 
 class QAction;
@@ -35,6 +36,8 @@ class QWheelEvent;
 class TZarnStreams;
 class TInfoPanel;
 class TRulesPanel;
+class TFinishWorker;
+struct TFinishResult;
 
 namespace engine {
 class TGLBaseSceneObject;
@@ -70,11 +73,13 @@ class Tfrm_1 : public QMainWindow {
   QAction* Resume1 = nullptr;
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
+  QAction* Hint1 = nullptr;  // "Tipp": the next jump of the best finish, selected and marked
   QAction* Rules1 = nullptr;  // "Játékszabály", the last item (F1)
   // The drop-down of settings, kept between runs: the sound and the rings on the landing pads.
   QMenu* Mn3 = nullptr;
   QAction* Sound1 = nullptr;
   QAction* Targets1 = nullptr;
+  QAction* Solvable1 = nullptr;  // the sign that tells whether one frog can still be reached
   QAction* Info1 = nullptr;
 
   // The layout file dialogs, made the first time Load or Save needs them: building them and
@@ -104,6 +109,9 @@ class Tfrm_1 : public QMainWindow {
   std::int32_t PickedTag() const { return pickedTag_; }
   // Whether a game was kept from an earlier run and can be brought back ("Folytatás").
   bool HasKeptGame() const { return kept_.has_value(); }
+  // The "still solvable" sign as it stands, and whether a hint was shown in this game.
+  const TSolvableSign& SolvableSign() const { return sign_; }
+  bool HintUsed() const { return hintUsed_; }
 
   // The clock the game reads (days, as NowAsDateTime); tests put in their own.
   void SetClock(std::function<double()> now) { clock_ = std::move(now); }
@@ -128,6 +136,7 @@ class Tfrm_1 : public QMainWindow {
   void ResumeKeptGame();
   void Undo();
   void Redo();
+  void Hint();
   void vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y);
   // Playing by keys: the cursor's step, a press on its cell, the selection dropped.
   void MoveCursor(TCursorStep step);
@@ -173,6 +182,7 @@ class Tfrm_1 : public QMainWindow {
   void ShowBox(QWidget* panel, const QString& caption, QPointer<QDialog>& dialog);
   void SetSound(bool on);
   void SetShowTargets(bool on);
+  void SetShowSolvable(bool on);
   QFileDialog* MakeLayoutDialog(bool forSaving);
   void FormCreate();
   void FormClose();
@@ -187,6 +197,13 @@ class Tfrm_1 : public QMainWindow {
   void EndRunningJump();
   void ShowGameInPlay();
   void UpdateMoveItems();
+  std::int64_t ElapsedMs() const;  // time played in the live game
+  // The solver's part: a request for every new position, its answer on the sign, the hint.
+  void AskFinish();
+  void FinishAnswered(std::uint64_t ticket, const TFinishResult& result);
+  void ApplyHint();
+  void ShowHintMessage(const QString& text);
+  void ShowVerdict();
   void LoadKeptGame();
   void KeepLiveGame();
   void Splash();
@@ -208,6 +225,15 @@ class Tfrm_1 : public QMainWindow {
   TPlayerSettings settings_;
   int cursorCell_ = -1;      // the keyboard's cursor; -1 while hidden
   bool showTargets_ = true;  // the rings on the selected frog's landing pads
+  // The solver works on its own thread; its answers come back as queued calls. Only the answer
+  // to the latest request (askedTicket_) counts: the position it was about is still the live one.
+  std::unique_ptr<TFinishWorker> finish_;
+  std::uint64_t askedTicket_ = 0;
+  bool answered_ = false;             // the latest request has its answer
+  std::optional<TJump> nextJump_;     // its first jump; none when unknown or no jump is left
+  bool hintWanted_ = false;           // H came before the answer: the answer shows the hint
+  bool hintUsed_ = false;             // a hint was shown in this game
+  TSolvableSign sign_;
 };
 
 // Tags of the menu's command items.
@@ -221,6 +247,7 @@ enum TMenuTag : int {
   tagUndo = 8,
   tagRedo = 9,
   tagRules = 10,
+  tagHint = 11,
 };
 
 // The kept game's file in the player's folder for the game.

@@ -39,6 +39,7 @@ void Tfrm_1::PressCursorCell() {
 
 void Tfrm_1::DropSelection() {
   Pond->ffm_Selector->Visible = false;
+  HideHint(Marks);
   ShowSelectionTargets();
 }
 

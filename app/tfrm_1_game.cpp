@@ -52,6 +52,8 @@ void Tfrm_1::ShowGameInPlay() {
   }
   p.dmc_Sound->SetTurnAngle(-90.0f);
   engine::PlayCue(*p.dmc_S, *fmd_1, *snd_1, "Quest1.wav");
+  hintUsed_ = false;
+  AskFinish();
   UpdateMoveItems();
 }
 
@@ -101,6 +103,7 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
 // The press on a cell as the board sees it: on its frog, on its pad, or on nothing.
 void Tfrm_1::PressCell(const TBoardPick& pick) {
   TPondScene& p = *Pond;
+  HideHint(Marks);  // a hint holds until the next press
   // The tag of what the press counts for: the flight and the splash read their landing cell here.
   if (pick.Kind == TPickKind::Frog) pickedTag_ = pick.Cell;
   if (pick.Kind == TPickKind::Pad) pickedTag_ = PadTagBase + pick.Cell;
@@ -146,6 +149,7 @@ void Tfrm_1::JumpTo(int landingCell) {
   JumpPhase = 0;
   selectedFrog_->Visible = false;
   if (game_.MadeCount() == 1 && game_.Moves().size() == 1) kept_.reset();  // this game replaces the kept one
+  AskFinish();
   if (game_.IsOver()) AnnounceGameOver();
   UpdateMoveItems();
 }
@@ -154,6 +158,7 @@ void Tfrm_1::AnnounceGameOver(bool withCue) {
   TPondScene& p = *Pond;
   if (withCue) PlayCue("End.wav");
   p.stx_GameOver->SetPosition(kGameOverPlace);
+  ShowVerdict();
   p.stx_GameOver->Visible = true;
   engine::GetOrCreateInertia(*p.stx_GameOver).TranslationSpeed = kGameOverDrift;
 }
@@ -171,8 +176,9 @@ void Tfrm_1::Undo() {
   EndRunningJump();
   const TJump jump = *game_.Undo();
   ShowJumpTakenBack(*Pond, jump);
-  Pond->stx_GameOver->Visible = false;  // play goes on
+  Pond->stx_GameOver->Visible = false;  // play goes on, the verdict goes with the text
   PlayCue("Frog.wav");
+  AskFinish();
   ShowSelectionTargets();
   UpdateMoveItems();
 }
@@ -184,6 +190,7 @@ void Tfrm_1::Redo() {
   const TJump jump = *game_.Redo();
   ShowJumpMade(*Pond, jump);
   capturedFrog_ = &FrogOf(*Pond, jump.middle);
+  AskFinish();
   if (game_.IsOver())
     AnnounceGameOver();
   else
@@ -196,4 +203,5 @@ void Tfrm_1::UpdateMoveItems() {
   Undo1->setEnabled(game_.CanUndo());
   Redo1->setEnabled(game_.CanRedo());
   Resume1->setEnabled(kept_.has_value());
+  Hint1->setEnabled(game_.Started());
 }

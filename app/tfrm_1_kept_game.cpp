@@ -1,7 +1,6 @@
 // The game kept between runs: read at start-up, written when the window closes, brought back by
 // "Folytatás".
 #include <QFile>
-#include <cmath>
 #include <cstdio>
 #include <exception>
 
@@ -9,8 +8,6 @@
 #include "game/layouts.h"
 
 namespace {
-constexpr double kMsPerDay = 86400000.0;
-
 std::filesystem::path PathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
 }  // namespace
 
@@ -26,9 +23,10 @@ void Tfrm_1::LoadKeptGame() {
 // A game in which nothing was played leaves the kept file alone: only a jump replaces it.
 void Tfrm_1::KeepLiveGame() {
   if (!startedUp_ || !game_.Started() || !game_.HasHistory()) return;
-  const auto elapsedMs = static_cast<std::int64_t>(std::llround((Now() - game_.GameStart()) * kMsPerDay));
   try {
-    WriteKeptGame(PathOf(KeptGameFile()), KeepGame(game_, elapsedMs));
+    TKeptGame kept = KeepGame(game_, ElapsedMs());
+    kept.HintUsed = hintUsed_;
+    WriteKeptGame(PathOf(KeptGameFile()), kept);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Vumli: the game could not be kept: %s\n", e.what());
   }
@@ -38,6 +36,7 @@ void Tfrm_1::ResumeKeptGame() {
   if (!kept_) return;
   TPondGame resumed;
   const bool ok = ResumeGame(*kept_, Now(), resumed);
+  const bool hintUsed = kept_->HintUsed;
   kept_.reset();  // from now on it is the live game, kept again at the end
   if (!ok) {      // the file was checked when read: this does not happen
     UpdateMoveItems();
@@ -46,5 +45,6 @@ void Tfrm_1::ResumeKeptGame() {
   game_ = std::move(resumed);
   BoardLayout = game_.StartLayout();
   ShowGameInPlay();
+  hintUsed_ = hintUsed;  // the hint mark goes with the game
   if (game_.IsOver()) AnnounceGameOver(false);
 }

@@ -95,6 +95,9 @@ void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     case TGameCommand::ToggleSound:
       Sound1->toggle();
       break;
+    case TGameCommand::Hint:
+      click(Hint1);
+      break;
     case TGameCommand::NewGame:
       click(New1);
       break;

@@ -16,7 +16,8 @@
 
 namespace {
 constexpr std::array<std::uint8_t, 8> kSignature{'V', 'u', 'm', 'l', 'i', 'K', 'G', '\n'};
-constexpr std::uint8_t kVersion = 1;
+constexpr std::uint8_t kVersion = 2;
+constexpr std::uint8_t kVersionWithoutHintMark = 1;
 constexpr std::size_t kMaxNameBytes = 1024;
 constexpr std::size_t kMaxMoves = BoardCells;  // each jump takes a frog off: never more than the cells
 constexpr std::size_t kMaxFileBytes = 4096;     // far above the largest valid file
@@ -83,6 +84,7 @@ std::vector<std::uint8_t> EncodeKeptGame(const TKeptGame& kept) {
   w.Uint(nameSize, 2);
   for (std::size_t i = 0; i < nameSize; ++i) w.Byte(static_cast<std::uint8_t>(kept.Origin.Name[i]));
   w.Uint(static_cast<std::uint64_t>(kept.ElapsedMs), 8);
+  w.Byte(kept.HintUsed ? 1 : 0);
   w.Uint(kept.Moves.size(), 2);
   w.Uint(kept.Made, 2);
   for (const TJump& jump : kept.Moves) {
@@ -107,7 +109,8 @@ std::optional<TKeptGame> DecodeKeptGame(std::span<const std::uint8_t> bytes, std
 
   TReader r(body);
   for (std::size_t i = 0; i < kSignature.size(); ++i) r.Byte();
-  if (r.Byte() != kVersion) return fail("unknown version");
+  const std::uint8_t version = r.Byte();
+  if (version != kVersion && version != kVersionWithoutHintMark) return fail("unknown version");
   TKeptGame kept;
   for (std::uint8_t& cell : kept.StartLayout) cell = r.Byte();
   kept.Origin.TargetCell = r.Byte();
@@ -115,6 +118,9 @@ std::optional<TKeptGame> DecodeKeptGame(std::span<const std::uint8_t> bytes, std
   if (nameSize > kMaxNameBytes) return fail("board name too long");
   for (std::size_t i = 0; i < nameSize && !r.Failed(); ++i) kept.Origin.Name.push_back(static_cast<char>(r.Byte()));
   const std::uint64_t elapsed = r.Uint(8);
+  const std::uint8_t hintMark = version == kVersion ? r.Byte() : 0;
+  if (hintMark > 1) return fail("hint mark out of range");
+  kept.HintUsed = hintMark == 1;
   const std::size_t moveCount = r.Uint(2);
   kept.Made = r.Uint(2);
   if (r.Failed()) return fail("cut short");

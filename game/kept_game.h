@@ -17,6 +17,7 @@ struct TKeptGame {
   std::int64_t ElapsedMs = 0;  // time played when the game was kept
   std::vector<TJump> Moves;    // every recorded jump, oldest first
   std::size_t Made = 0;        // how many of them are made; the rest can be redone
+  bool HintUsed = false;       // a hint was shown in the game: its best result is marked
 };
 
 // What a game holds, with the time played so far.
@@ -25,7 +26,8 @@ TKeptGame KeepGame(const TPondGame& game, std::int64_t elapsedMs);
 // its jumps do not replay from its start layout.
 bool ResumeGame(const TKeptGame& kept, double now, TPondGame& game);
 
-// The file's bytes: signature, version, start layout, origin, time, jumps, checksum.
+// The file's bytes: signature, version, start layout, origin, time, hint mark, jumps, checksum.
+// Files of version 1, written before the hint mark, are read as games without a hint.
 std::vector<std::uint8_t> EncodeKeptGame(const TKeptGame& kept);
 // Nothing when the bytes are not a whole, intact kept game whose jumps replay legally;
 // `problem` then says why in a few words.

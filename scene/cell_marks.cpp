@@ -16,6 +16,9 @@ constexpr float kLift = 0.06f;  // above the pad's place, so the mark is not hid
 // Night colours: the rings a pale moonlit green, the cursor a cool blue-white.
 const glm::vec4 kRingColour{0.55f, 1.0f, 0.65f, 1.0f};
 const glm::vec4 kCursorColour{0.55f, 0.75f, 1.0f, 1.0f};
+// The hint's ring: warm gold, broader than a target ring and at full strength, so it stands out
+// on a pad that also glows as a target.
+const glm::vec4 kHintColour{1.0f, 0.78f, 0.25f, 1.0f};
 constexpr float kRingAlphaLow = 0.35f, kRingAlphaHigh = 0.9f;
 constexpr double kPulsePerSecond = 1.2;
 
@@ -89,18 +92,26 @@ TCellMarks BuildCellMarks(TPondScene& pond) {
     marks.Targets[static_cast<std::size_t>(i)] = &AddMark(*marks.Frame, "ffm_Target", FlatRing(0.3f, 0.42f, 32));
     GlowMaterial(*marks.Targets[static_cast<std::size_t>(i)], kRingColour, kRingAlphaHigh);
   }
+  marks.Hint = &AddMark(*marks.Frame, "ffm_Hint", FlatRing(0.18f, 0.52f, 40));
+  GlowMaterial(*marks.Hint, kHintColour, 1.0f);
   return marks;
 }
 
-void ShowCursorAt(const TCellMarks& marks, int cell) {
-  if (!marks.Cursor) return;
-  if (!OnGrid(cell)) {
-    marks.Cursor->Visible = false;
-    return;
-  }
-  PlaceOn(*marks.Cursor, cell);
-  marks.Cursor->Visible = true;
+namespace {
+void ShowMarkAt(engine::TGLFreeForm* mark, int cell) {
+  if (!mark) return;
+  mark->Visible = OnGrid(cell);
+  if (mark->Visible) PlaceOn(*mark, cell);
 }
+}  // namespace
+
+void ShowHintAt(const TCellMarks& marks, int cell) { ShowMarkAt(marks.Hint, cell); }
+
+void HideHint(const TCellMarks& marks) {
+  if (marks.Hint) marks.Hint->Visible = false;
+}
+
+void ShowCursorAt(const TCellMarks& marks, int cell) { ShowMarkAt(marks.Cursor, cell); }
 
 void HideCursor(const TCellMarks& marks) {
   if (marks.Cursor) marks.Cursor->Visible = false;
@@ -110,8 +121,7 @@ void ShowTargets(const TCellMarks& marks, std::span<const int> cells) {
   for (std::size_t i = 0; i < marks.Targets.size(); ++i) {
     engine::TGLFreeForm* ring = marks.Targets[i];
     if (!ring) continue;
-    ring->Visible = i < cells.size() && OnGrid(cells[i]);
-    if (ring->Visible) PlaceOn(*ring, cells[i]);
+    ShowMarkAt(ring, i < cells.size() ? cells[i] : -1);
   }
 }
 
@@ -137,6 +147,8 @@ int CellOfMark(const engine::TGLBaseSceneObject& mark) {
 int CursorCell(const TCellMarks& marks) {
   return marks.Cursor && marks.Cursor->Visible ? CellOfMark(*marks.Cursor) : -1;
 }
+
+int HintCell(const TCellMarks& marks) { return marks.Hint && marks.Hint->Visible ? CellOfMark(*marks.Hint) : -1; }
 
 std::vector<int> TargetCells(const TCellMarks& marks) {
   std::vector<int> cells;

@@ -1,6 +1,7 @@
 #pragma once
-// Marks drawn on board cells: the keyboard's cursor (a square frame round its cell) and the
-// soft pulsing rings on the pads the selected frog may jump to. Both are flat meshes made here,
+// Marks drawn on board cells: the keyboard's cursor (a square frame round its cell), the soft
+// pulsing rings on the pads the selected frog may jump to, and the hint's broad golden ring on
+// the landing pad of the jump it suggests. Both are flat meshes made here,
 // lying just above the pads in the board's frame, with materials of their own; hidden marks
 // cost no drawing.
 #include <array>
@@ -22,6 +23,7 @@ struct TCellMarks {
   engine::TGLDummyCube* Frame = nullptr;  // the board's frame, as the pads have it
   engine::TGLFreeForm* Cursor = nullptr;
   std::array<engine::TGLFreeForm*, kTargetRings> Targets{};
+  engine::TGLFreeForm* Hint = nullptr;
 };
 
 // A flat ring in the z = 0 plane round the origin, facing +z.
@@ -38,6 +40,10 @@ void HideCursor(const TCellMarks& marks);
 // A ring on each of `cells` (at most kTargetRings), every other ring hidden.
 void ShowTargets(const TCellMarks& marks, std::span<const int> cells);
 void HideTargets(const TCellMarks& marks);
+// The hint's ring on `cell` (hidden for a cell off the grid), whatever the rings' setting.
+void ShowHintAt(const TCellMarks& marks, int cell);
+void HideHint(const TCellMarks& marks);
+int HintCell(const TCellMarks& marks);  // -1 while hidden
 // The cells the marks stand on: the cursor's (-1 while hidden) and the shown rings', in ring order.
 int CursorCell(const TCellMarks& marks);
 std::vector<int> TargetCells(const TCellMarks& marks);

@@ -53,6 +53,8 @@ const TObjectRow kPondTree[] = {
     {"spr_Gal",      TKind::Sprite,      "sky_Sky",    {-45, -11, 2},       Z,                             Y,                              {1, 5, 1.5f},        None,            Shown},
     {"dmc_Cam",      TKind::DummyCube,   kScene,       {0, 5, 0},           Z,                             Y,                              One,                 None,            Shown},
     {"stx_GameOver", TKind::SpaceText,   "dmc_Cam",    {-3.5f, 6, 8},       Z,                             Y,                              One,                 None,            Hidden},
+    {"stx_Verdict",  TKind::SpaceText,   "stx_GameOver", {0, -1.1f, 0},     Z,                             Y,                              {0.42f, 0.42f, 0.42f}, None,          Shown},
+    {"stx_Best",     TKind::SpaceText,   "stx_GameOver", {0, -1.8f, 0},     Z,                             Y,                              {0.34f, 0.34f, 0.34f}, None,          Shown},
     {"stx_Name",     TKind::SpaceText,   "dmc_Cam",    {-4, 4, -25},        {0, 1, 0},                     {0, 0, -1},                     {2, 2, 2},           {.pitch = 90},   Shown},
     {"dmc_Main",     TKind::DummyCube,   kScene,       {-1, 0, 0},          Z,                             Y,                              One,                 None,            Shown},
     {"hgf_W",        TKind::HeightField, "dmc_Main",   {-3, 0, -20},        {0, 1, 0},                     {1, 0, 0},                      {6, 6, 1},           {.roll = 90},    Shown},
@@ -70,6 +72,10 @@ const TObjectRow kPondTree[] = {
     {"hds_Back",     TKind::HUDSprite,   kScene,       {75, 32, 0},         Z,                             Y,                              One,                 None,            Hidden},
     {"htx_1",        TKind::HUDText,     "hds_Back",   {22, 10, 0},         Z,                             Y,                              One,                 None,            Hidden},
     {"htx_2",        TKind::HUDText,     "hds_Back",   {16, 30, 0},         Z,                             Y,                              One,                 None,            Hidden},
+    {"hds_Sign",     TKind::HUDSprite,   "hds_Back",   {164, 32, 0},        Z,                             Y,                              One,                 None,            Hidden},
+    {"hds_Lamp",     TKind::HUDSprite,   "hds_Sign",   {164, 32, 0},        Z,                             Y,                              One,                 None,            Shown},
+    {"htx_Sign",     TKind::HUDText,     "hds_Sign",   {180, 22, 0},        Z,                             Y,                              One,                 None,            Shown},
+    {"htx_Hint",     TKind::HUDText,     "hds_Back",   {8, 62, 0},          Z,                             Y,                              One,                 None,            Shown},
     {"cam_1",        TKind::Camera,      kScene,       {0, 9, 12},          Z,                             Y,                              One,                 None,            Shown},
     {"lgh_1",        TKind::Light,       "cam_1",      {2000, 5000, 4000},  Z,                             Y,                              One,                 None,            Shown},
 };
@@ -149,6 +155,8 @@ TPondScene::TPondScene() {
   spr_Gal = Named<TGLSprite>(scn_1, "spr_Gal");
   dmc_Cam = Named<TGLDummyCube>(scn_1, "dmc_Cam");
   stx_GameOver = Named<TGLSpaceText>(scn_1, "stx_GameOver");
+  stx_Verdict = Named<TGLSpaceText>(scn_1, "stx_Verdict");
+  stx_Best = Named<TGLSpaceText>(scn_1, "stx_Best");
   stx_Name = Named<TGLSpaceText>(scn_1, "stx_Name");
   dmc_Main = Named<TGLDummyCube>(scn_1, "dmc_Main");
   hgf_W = Named<TGLHeightField>(scn_1, "hgf_W");
@@ -166,6 +174,10 @@ TPondScene::TPondScene() {
   hds_Back = Named<TGLHUDSprite>(scn_1, "hds_Back");
   htx_1 = Named<TGLHUDText>(scn_1, "htx_1");
   htx_2 = Named<TGLHUDText>(scn_1, "htx_2");
+  hds_Sign = Named<TGLHUDSprite>(scn_1, "hds_Sign");
+  hds_Lamp = Named<TGLHUDSprite>(scn_1, "hds_Lamp");
+  htx_Sign = Named<TGLHUDText>(scn_1, "htx_Sign");
+  htx_Hint = Named<TGLHUDText>(scn_1, "htx_Hint");
   cam_1 = Named<TGLCamera>(scn_1, "cam_1");
   lgh_1 = Named<TGLLightSource>(scn_1, "lgh_1");
 
@@ -186,6 +198,11 @@ TPondScene::TPondScene() {
   stx_GameOver->Extrusion = 0.2f;
   stx_GameOver->FontName = "Arial";
   stx_GameOver->AspectRatio = 1;
+  for (TGLSpaceText* line : {stx_Verdict, stx_Best}) {
+    line->Extrusion = 0.2f;
+    line->FontName = "Arial";
+    line->AspectRatio = 1;
+  }
   stx_Name->SetText("VUMLI 3D");
   stx_Name->Extrusion = 0.2f;
   stx_Name->FontName = "Arial";
@@ -201,6 +218,14 @@ TPondScene::TPondScene() {
   htx_1->ModulateColor = {1, 1, 0, 1};
   htx_2->BitmapFont = fnt_1.get();
   htx_2->ModulateColor = {1, 1, 1, 1};
+  hds_Sign->Width = 30;
+  hds_Sign->Height = 30;
+  hds_Lamp->Width = 14;
+  hds_Lamp->Height = 14;
+  htx_Sign->BitmapFont = fnt_1.get();
+  htx_Sign->ModulateColor = {1, 0.75f, 0.3f, 1};
+  htx_Hint->BitmapFont = fnt_1.get();
+  htx_Hint->ModulateColor = {1, 0.85f, 0.4f, 1};
 
   cam_1->TargetObject = dmc_Cam;
   cam_1->FocalLength = 50;

@@ -37,6 +37,8 @@ struct TPondScene {
   engine::TGLSprite* spr_Gal = nullptr;
   engine::TGLDummyCube* dmc_Cam = nullptr;
   engine::TGLSpaceText* stx_GameOver = nullptr;
+  engine::TGLSpaceText* stx_Verdict = nullptr;  // below stx_GameOver: what the frogs left are worth
+  engine::TGLSpaceText* stx_Best = nullptr;     // and the best result kept for the board
   engine::TGLSpaceText* stx_Name = nullptr;
   engine::TGLDummyCube* dmc_Main = nullptr;
   engine::TGLHeightField* hgf_W = nullptr;
@@ -54,6 +56,10 @@ struct TPondScene {
   engine::TGLHUDSprite* hds_Back = nullptr;
   engine::TGLHUDText* htx_1 = nullptr;
   engine::TGLHUDText* htx_2 = nullptr;
+  engine::TGLHUDSprite* hds_Sign = nullptr;  // beside the panel: can one frog still be reached?
+  engine::TGLHUDSprite* hds_Lamp = nullptr;
+  engine::TGLHUDText* htx_Sign = nullptr;    // "legalább N" beside an amber lamp
+  engine::TGLHUDText* htx_Hint = nullptr;    // below the panel: why there is no hint
   engine::TGLCamera* cam_1 = nullptr;
   engine::TGLLightSource* lgh_1 = nullptr;
 };

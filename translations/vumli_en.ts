@@ -169,5 +169,57 @@
         <source>Vumli mentett pálya (*.vmp)</source>
         <translation>Vumli saved layout (*.vmp)</translation>
     </message>
+    <message>
+        <source>Tökéletes! Egyetlen béka maradt, épp középen.</source>
+        <translation>Perfect! A single frog is left, right in the centre.</translation>
+    </message>
+    <message>
+        <source>Tökéletes! Egyetlen béka maradt, épp a célmezőn.</source>
+        <translation>Perfect! A single frog is left, right on the target pad.</translation>
+    </message>
+    <message>
+        <source>Kiváló! Egyetlen béka maradt.</source>
+        <translation>Excellent! A single frog is left.</translation>
+    </message>
+    <message>
+        <source>Nagyon jó! 2 béka maradt.</source>
+        <translation>Very good! 2 frogs are left.</translation>
+    </message>
+    <message>
+        <source>%1 béka maradt. Próbálja újra!</source>
+        <translation>%1 frogs are left. Try again!</translation>
+    </message>
+    <message>
+        <source>Eddigi legjobb: %1 béka, %2 (tippel)</source>
+        <translation>Best so far: %1 left, %2 (with hints)</translation>
+    </message>
+    <message>
+        <source>Eddigi legjobb: %1 béka, %2</source>
+        <translation>Best so far: %1 left, %2</translation>
+    </message>
+    <message>
+        <source>Tipp</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Megoldhatóság jelzése</source>
+        <translation>Show whether one frog can still be reached</translation>
+    </message>
+    <message>
+        <source>Nincs több ugrás.</source>
+        <translation>No jump is left.</translation>
+    </message>
+    <message>
+        <source>Tipp készül...</source>
+        <translation>Working out a hint...</translation>
+    </message>
+    <message>
+        <source>Erre most nincs tipp.</source>
+        <translation>No hint for this position now.</translation>
+    </message>
+    <message>
+        <source>legalább %1</source>
+        <translation>at least %1</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,7 @@ TKeptGame SomeKeptGame() {
   kept.ElapsedMs = 151234;
   kept.Moves.assign(plan.begin(), plan.begin() + 9);
   kept.Made = 7;
+  kept.HintUsed = true;
   return kept;
 }
 
@@ -28,6 +29,7 @@ void ExpectSame(const TKeptGame& a, const TKeptGame& b) {
   EXPECT_EQ(a.ElapsedMs, b.ElapsedMs);
   EXPECT_EQ(a.Moves, b.Moves);
   EXPECT_EQ(a.Made, b.Made);
+  EXPECT_EQ(a.HintUsed, b.HintUsed);
 }
 
 std::optional<TKeptGame> Decode(const std::vector<std::uint8_t>& bytes, std::string& problem) {
@@ -41,6 +43,26 @@ TEST(KeptGame, ReadsBackWhatWasWritten) {
   const std::optional<TKeptGame> back = Decode(EncodeKeptGame(kept), problem);
   ASSERT_TRUE(back) << problem;
   ExpectSame(*back, kept);
+}
+
+// A file as the game wrote it before games kept their hint mark: version 1, no mark byte.
+TEST(KeptGame, AFileOfTheFirstVersionReadsAsAGameWithoutAHint) {
+  std::vector<std::uint8_t> bytes = EncodeKeptGame(SomeKeptGame());
+  constexpr std::size_t kVersionAt = 8, kMarkAt = 8 + 1 + BoardCells + 1 + 2 + 13 + 8;  // after "saved/one.vmp"
+  ASSERT_EQ(bytes[kVersionAt], 2);
+  ASSERT_EQ(bytes[kMarkAt], 1);
+  bytes[kVersionAt] = 1;
+  bytes.erase(bytes.begin() + kMarkAt);
+  bytes.resize(bytes.size() - 4);
+  std::uint32_t h = 2166136261u;  // the file's FNV-1a checksum, made again
+  for (const std::uint8_t b : bytes) h = (h ^ b) * 16777619u;
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(h >> (8 * i)));
+  std::string problem;
+  const std::optional<TKeptGame> back = Decode(bytes, problem);
+  ASSERT_TRUE(back) << problem;
+  TKeptGame expected = SomeKeptGame();
+  expected.HintUsed = false;
+  ExpectSame(*back, expected);
 }
 
 TEST(KeptGame, ResumesAtTheSamePositionAndTimePlayed) {

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "game/layouts.h"
+#include "game/pond_game.h"
 #include "game/solver/finish_worker.h"
 
 namespace {
@@ -162,4 +163,30 @@ TEST(SolverWorker, CancellingAnswersTheRunningAndTheWaitingRequestCancelled) {
   EXPECT_EQ(answers.Await(first).kind, TFinishKind::Cancelled);
   EXPECT_EQ(answers.Await(third).kind, TFinishKind::Cancelled);
   EXPECT_EQ(answers.Await(worker.Ask(NewGameRequest())).kind, TFinishKind::OnTarget);  // and it serves on
+}
+
+// The hint as the window gives it: the live game asks the worker about its position with the
+// board's target, and the answer's first jump is made; from New game that ends on the centre pad.
+TEST(SolverWorker, FollowingTheHintFromNewGameEndsWithOneFrogOnTheCentre) {
+  TAnswers answers;
+  TFinishWorker worker([&](auto ticket, const TFinishResult& result) { answers.Add(ticket, result); });
+  TPondGame game;
+  game.Start(DefaultLayout, {}, 0.0);
+  int jumps = 0;
+  while (!game.IsOver() && jumps < 50) {
+    TFinishRequest request;
+    request.position = game.Board();
+    request.target = game.Origin().TargetCell;
+    request.budget = std::chrono::hours(1);  // a slow machine gets the answer, never "unknown"
+    const TFinishResult answer = answers.Await(worker.Ask(request));
+    ASSERT_EQ(answer.kind, TFinishKind::OnTarget) << "after " << jumps << " jumps";
+    ASSERT_EQ(answer.frogsLeft, 1);
+    ASSERT_EQ(answer.jumps.size(), static_cast<std::size_t>(game.FrogCount() - 1));
+    const TJump next = answer.jumps.front();
+    ASSERT_TRUE(game.Jump(next.origin, next.landing)) << "the hint's jump is not legal after " << jumps << " jumps";
+    ++jumps;
+  }
+  EXPECT_EQ(jumps, 43);
+  EXPECT_EQ(game.FrogCount(), 1);
+  EXPECT_EQ(game.Board()[Centre], cellFrog);
 }

@@ -52,6 +52,8 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_Q, Qt::NoModifier, TGameCommand::None},
     {Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, TGameCommand::None},
     {Qt::Key_F1, Qt::ShiftModifier, TGameCommand::None},
+    {Qt::Key_H, Qt::NoModifier, TGameCommand::Hint},
+    {Qt::Key_H, Qt::ControlModifier, TGameCommand::None},
 };
 }  // namespace
 
@@ -75,6 +77,7 @@ TEST(GameKeys, TheMenuShowsTheTablesKeys) {
   EXPECT_EQ(KeySequences(TGameCommand::Close).value(0), QKeySequence("Ctrl+Q")) << "the menu shows Ctrl+Q, not Esc";
   EXPECT_EQ(KeySequences(TGameCommand::FullScreen), (QList<QKeySequence>{QKeySequence("F12"), QKeySequence("F11")}));
   EXPECT_EQ(KeySequences(TGameCommand::ShowRules), QList<QKeySequence>{QKeySequence("F1")});
+  EXPECT_EQ(KeySequences(TGameCommand::Hint), QList<QKeySequence>{QKeySequence("H")});
   EXPECT_TRUE(KeySequences(TGameCommand::None).isEmpty());
 }
 
@@ -88,4 +91,5 @@ TEST(GameKeys, DuringAFlightTheViewAndMenuKeysStillAct) {
   EXPECT_TRUE(ActsDuringFlight(TGameCommand::CursorUp)) << "the cursor may move while a frog flies";
   EXPECT_FALSE(ActsDuringFlight(TGameCommand::PressCursorCell)) << "a press by key is ignored as a mouse press is";
   EXPECT_FALSE(ActsDuringFlight(TGameCommand::Deselect));
+  EXPECT_FALSE(ActsDuringFlight(TGameCommand::Hint)) << "the hint selects a frog: a press";
 }

@@ -94,10 +94,10 @@ TEST_F(MovesWindow, TheMovesMenuSitsBetweenTheMainMenuAndTheSettingsWithItsKeys)
   EXPECT_EQ(bar[2]->menu(), frm->Mn3);
   EXPECT_EQ(bar[3], frm->Info1);
   const QList<QAction*> moves = frm->Mn2->actions();
-  ASSERT_EQ(moves.size(), 5);
-  EXPECT_EQ(moves.mid(0, 3), (QList<QAction*>{frm->Resume1, frm->Undo1, frm->Redo1}));
-  EXPECT_TRUE(moves[3]->isSeparator());
-  EXPECT_EQ(moves[4], frm->Rules1) << "the rules are the last item";
+  ASSERT_EQ(moves.size(), 6);
+  EXPECT_EQ(moves.mid(0, 4), (QList<QAction*>{frm->Resume1, frm->Undo1, frm->Redo1, frm->Hint1}));
+  EXPECT_TRUE(moves[4]->isSeparator());
+  EXPECT_EQ(moves[5], frm->Rules1) << "the rules are the last item";
   EXPECT_EQ(frm->Rules1->text(), QString::fromUtf8("Játékszabály"));
   EXPECT_EQ(frm->Rules1->shortcut(), QKeySequence("F1"));
   EXPECT_EQ(frm->Resume1->text(), "Folytatás");
@@ -249,6 +249,22 @@ TEST_F(MovesWindow, AQuitGameComesBackWithItsHistoryAndTime) {
   ExpectItems(false, true, true);
   frm->Redo1->trigger();
   EXPECT_EQ(frm->FrogCount(), 42);
+}
+
+// A game in which a hint was shown keeps that mark through the quit and the resume: its best
+// result is marked "tippel" as if it had been played in one run.
+TEST_F(MovesWindow, AResumedGameKeepsItsHintMark) {
+  frm->NewGame();
+  frm->Hint1->trigger();
+  ASSERT_TRUE(WaitFor([&] { return frm->HintUsed(); }, 60000)) << "no hint shown";
+  Key(Qt::Key_Return, Qt::NoModifier);  // the hinted jump: a game with a jump is kept
+  ASSERT_EQ(frm->FrogCount(), 43);
+  FinishJump();
+  Restart();
+  frm->Resume1->trigger();
+  EXPECT_TRUE(frm->HintUsed());
+  frm->NewGame();
+  EXPECT_FALSE(frm->HintUsed()) << "a new game starts without the mark";
 }
 
 TEST_F(MovesWindow, AGameWithoutAJumpLeavesTheKeptGameAlone) {

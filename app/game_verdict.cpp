@@ -1,0 +1,24 @@
+#include "app/game_verdict.h"
+
+#include <QCoreApplication>
+
+#include "scene/elapsed_time.h"
+
+namespace {
+constexpr double kMsPerDay = 86400000.0;
+}  // namespace
+
+QString VerdictText(int frogsLeft, bool onTarget, bool targetIsCentre) {
+  if (frogsLeft == 1 && onTarget)
+    return targetIsCentre ? QCoreApplication::translate("Tfrm_1", "Tökéletes! Egyetlen béka maradt, épp középen.")
+                          : QCoreApplication::translate("Tfrm_1", "Tökéletes! Egyetlen béka maradt, épp a célmezőn.");
+  if (frogsLeft == 1) return QCoreApplication::translate("Tfrm_1", "Kiváló! Egyetlen béka maradt.");
+  if (frogsLeft == 2) return QCoreApplication::translate("Tfrm_1", "Nagyon jó! 2 béka maradt.");
+  return QCoreApplication::translate("Tfrm_1", "%1 béka maradt. Próbálja újra!").arg(frogsLeft);
+}
+
+QString BestResultText(const TGameResult& best) {
+  const QString time = ElapsedTimeText(static_cast<double>(best.ElapsedMs) / kMsPerDay);
+  return best.HintUsed ? QCoreApplication::translate("Tfrm_1", "Eddigi legjobb: %1 béka, %2 (tippel)").arg(best.Frogs).arg(time)
+                       : QCoreApplication::translate("Tfrm_1", "Eddigi legjobb: %1 béka, %2").arg(best.Frogs).arg(time);
+}

@@ -1,0 +1,10 @@
+#include "app/solvable_answer.h"
+
+TSolvableSign SignOfAnswer(const TFinishResult& answer) {
+  if (answer.kind == TFinishKind::OnTarget || answer.kind == TFinishKind::OneFrog ||
+      answer.oneFrog == TOneFrog::Reachable)
+    return {TSolvableState::Reachable, 0};
+  if (answer.oneFrog == TOneFrog::Unreachable)
+    return {TSolvableState::Unreachable, answer.fewestProved ? answer.frogsLeft : 0};
+  return {};
+}

@@ -1,0 +1,277 @@
+// The solver in the window: the hint (H, "Tipp") selects the next jump of the best finish and
+// Enter makes it, the "still solvable" sign beside the panel, and the verdict with the board's
+// best result at the end of a game. The solver answers on its own thread; a test awaits an
+// answer by running the event loop until it has come (capped generously), and steps scene time.
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/game_verdict.h"
+#include "app/player_settings.h"
+#include "app/solvable_answer.h"
+#include "engine/scene_viewer.h"
+#include "engine/text_objects.h"
+#include "game/layouts.h"
+#include "scene/cell_marks.h"
+#include "scene/pond_scene.h"
+#include "tests/play/play_fixture.h"
+
+namespace {
+constexpr int kAnswerCapMs = 60000;  // a loaded machine still answers well within this
+constexpr double kSecond = 1.0 / 86400.0;
+const int Centre = CellIndex(5, 5);
+
+class HintPlay : public PlayWindow {
+ protected:
+  void Key(int key) { QTest::keyClick(frm->vwr_1, static_cast<Qt::Key>(key)); }
+  // Runs the event loop until the solver's answer about the live position is shown.
+  bool AwaitSign() {
+    return WaitFor([&] { return frm->SolvableSign().State != TSolvableState::Working; }, kAnswerCapMs);
+  }
+  bool AwaitHint() { return WaitFor([&] { return HintCell(frm->Marks) >= 0; }, kAnswerCapMs); }
+  void Restart() {
+    frm->close();
+    frm = std::make_unique<Tfrm_1>();
+    ASSERT_TRUE(frm->StartedUp());
+    frm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+  }
+  // A frog on a pad of its own, cut off from the rest: one frog can never be reached.
+  static TBoard CutOffFrog() {
+    return Layout({{CellIndex(5, 3), cellFrog}, {CellIndex(5, 4), cellFrog}, {Centre, cellEmpty},
+                   {CellIndex(1, 1), cellFrog}});
+  }
+  // One jump from the finish: the frog on (5,3) over (5,4) onto the centre.
+  static TBoard OneJumpToTheCentre() {
+    return Layout({{CellIndex(5, 3), cellFrog}, {CellIndex(5, 4), cellFrog}, {Centre, cellEmpty}});
+  }
+};
+
+TEST_F(HintPlay, HThenEnterFortyThreeTimesFromNewGameEndsOnTheCentreWithThePerfectVerdict) {
+  frm->NewGame();
+  for (int jump = 0; jump < 43; ++jump) {
+    const TBoard before = frm->Board();
+    Key(Qt::Key_H);
+    ASSERT_TRUE(AwaitHint()) << "no hint before jump " << jump + 1;
+    EXPECT_EQ(frm->Board(), before) << "the hint changed the board";
+    ASSERT_TRUE(frm->Pond->ffm_Selector->Visible) << "the hint selected no frog";
+    EXPECT_EQ(CursorCell(frm->Marks), HintCell(frm->Marks)) << "the cursor is not on the hinted pad";
+    Key(Qt::Key_Return);
+    ASSERT_EQ(frm->FrogCount(), 43 - jump) << "Enter did not make the hinted jump " << jump + 1;
+    EXPECT_EQ(HintCell(frm->Marks), -1) << "the mark outlived its jump";
+    ASSERT_NO_FATAL_FAILURE(FinishJump());
+  }
+  EXPECT_EQ(frm->FrogCount(), 1);
+  EXPECT_EQ(frm->Board()[Centre], cellFrog);
+  ASSERT_TRUE(frm->Pond->stx_GameOver->Visible);
+  EXPECT_EQ(frm->Pond->stx_Verdict->Text(), "Tökéletes! Egyetlen béka maradt, épp középen.");
+  EXPECT_TRUE(frm->HintUsed());
+}
+
+TEST_F(HintPlay, TheHintMarkShowsWithTheRingsSwitchedOffAndGoesWithTheNextPress) {
+  frm->Targets1->trigger();  // "Lehetséges ugrások mutatása" off
+  frm->NewGame();
+  frm->Hint1->trigger();
+  ASSERT_TRUE(AwaitHint());
+  EXPECT_TRUE(TargetCells(frm->Marks).empty());
+  PressFrog(5, 3);
+  EXPECT_EQ(HintCell(frm->Marks), -1);
+  EXPECT_EQ(frm->SelectedFrog(), &Frog(5, 3));
+}
+
+// H before the answer is there waits for it; a position change meanwhile drops it with the
+// request it waited for, and the answer about the gone position shows nothing.
+TEST_F(HintPlay, AHintWaitingForItsAnswerIsDroppedWhenThePositionChanges) {
+  frm->NewGame();
+  PressFrog(5, 3);
+  PressPad(5, 5);
+  ASSERT_NO_FATAL_FAILURE(FinishJump());
+  ASSERT_TRUE(AwaitSign());
+  frm->Undo();
+  EXPECT_EQ(frm->SolvableSign().State, TSolvableState::Working) << "the sign kept the answer of a gone position";
+  frm->Hint();  // no event runs in between: the answer cannot have come yet
+  EXPECT_EQ(frm->Pond->htx_Hint->Text, "Tipp készül...");
+  frm->Redo();
+  ASSERT_TRUE(AwaitSign());
+  QTest::qWait(50);  // any late answer about the undone position is taken up too
+  EXPECT_EQ(HintCell(frm->Marks), -1);
+  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible) << "the dropped hint selected a frog";
+  EXPECT_EQ(frm->Pond->htx_Hint->Text, "");
+  // Asked now, the hint is about the position on the board: its jump is legal here.
+  Key(Qt::Key_H);
+  ASSERT_TRUE(AwaitHint());
+  const int from = frm->Pond->dmc_Frogs->IndexOf(frm->SelectedFrog());
+  EXPECT_TRUE(frm->Game().TryJump(from, HintCell(frm->Marks))) << "the hint is about another position";
+}
+
+TEST_F(HintPlay, WithoutAJumpLeftTheHintSaysSoOnThePanel) {
+  StartFrom(Layout({{CellIndex(5, 3), cellFrog}, {Centre, cellFrog}}));
+  Key(Qt::Key_H);
+  EXPECT_EQ(frm->Pond->htx_Hint->Text, "Nincs több ugrás.");
+  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+}
+
+TEST_F(HintPlay, TheSignIsGreyWhileWorkingAmberForACutOffFrogAndGreenFromNewGame) {
+  StartFrom(CutOffFrog());
+  ASSERT_TRUE(frm->Pond->hds_Sign->Visible);
+  ASSERT_TRUE(AwaitSign());
+  EXPECT_EQ(frm->SolvableSign(), (TSolvableSign{TSolvableState::Unreachable, 2}));
+  EXPECT_EQ(frm->Pond->htx_Sign->Text, "legalább 2");
+  const glm::vec4 amber = frm->Pond->hds_Lamp->Material.Diffuse;
+
+  frm->NewGame();
+  EXPECT_EQ(frm->SolvableSign().State, TSolvableState::Working) << "grey until the answer comes";
+  const glm::vec4 grey = frm->Pond->hds_Lamp->Material.Diffuse;
+  ASSERT_TRUE(AwaitSign());
+  EXPECT_EQ(frm->SolvableSign().State, TSolvableState::Reachable);
+  EXPECT_EQ(frm->Pond->htx_Sign->Text, "");
+  const glm::vec4 green = frm->Pond->hds_Lamp->Material.Diffuse;
+  EXPECT_NE(amber, grey);
+  EXPECT_NE(green, grey);
+  EXPECT_NE(green, amber);
+  EXPECT_GT(green.g, green.r) << "green is not green";
+  EXPECT_GT(amber.r, amber.b) << "amber is not amber";
+}
+
+TEST_F(HintPlay, TheSignsSettingHidesItAndIsKeptBetweenRuns) {
+  EXPECT_EQ(frm->Solvable1->text(), "Megoldhatóság jelzése");
+  EXPECT_TRUE(frm->Solvable1->isChecked());
+  frm->NewGame();
+  EXPECT_TRUE(frm->Pond->hds_Sign->Visible);
+  frm->Solvable1->trigger();
+  EXPECT_FALSE(frm->Pond->hds_Sign->Visible);
+  ASSERT_NO_FATAL_FAILURE(Restart());
+  EXPECT_FALSE(frm->Solvable1->isChecked());
+  frm->NewGame();
+  EXPECT_FALSE(frm->Pond->hds_Sign->Visible);
+  frm->Solvable1->trigger();
+  EXPECT_TRUE(frm->Pond->hds_Sign->Visible);
+}
+
+// The best result is kept per board in the settings file and read by the next run's window;
+// undo after the end takes the verdict away with "Vége a játéknak".
+TEST_F(HintPlay, TheBestResultSurvivesARestartAndUndoTakesTheVerdictAway) {
+  UseTestClock();
+  StartFrom(OneJumpToTheCentre());
+  testNow += 151 * kSecond;
+  PressFrog(5, 3);
+  PressPad(5, 5);
+  ASSERT_TRUE(frm->Pond->stx_GameOver->Visible);
+  EXPECT_EQ(frm->Pond->stx_Verdict->Text(), "Tökéletes! Egyetlen béka maradt, épp középen.");
+  EXPECT_EQ(frm->Pond->stx_Best->Text(), "Eddigi legjobb: 1 béka, 02:31");
+  frm->Undo();
+  EXPECT_FALSE(frm->Pond->stx_GameOver->Visible) << "the verdict outlived the undo";
+
+  ASSERT_NO_FATAL_FAILURE(Restart());
+  UseTestClock();
+  StartFrom(OneJumpToTheCentre());
+  testNow += 200 * kSecond;  // slower, and with a hint: the record stays
+  Key(Qt::Key_H);
+  ASSERT_TRUE(AwaitHint());
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(frm->Pond->stx_GameOver->Visible);
+  EXPECT_EQ(frm->Pond->stx_Best->Text(), "Eddigi legjobb: 1 béka, 02:31");
+
+  StartFrom(CutOffFrog());  // a board of its own, with a record of its own
+  testNow += 65 * kSecond;
+  Key(Qt::Key_H);
+  ASSERT_TRUE(AwaitHint());
+  Key(Qt::Key_Return);
+  ASSERT_TRUE(frm->Pond->stx_GameOver->Visible);
+  EXPECT_EQ(frm->Pond->stx_Verdict->Text(), "Nagyon jó! 2 béka maradt.");
+  EXPECT_EQ(frm->Pond->stx_Best->Text(), "Eddigi legjobb: 2 béka, 01:05 (tippel)");
+}
+
+struct TVerdictCase {
+  int frogs;
+  bool onTarget;
+  bool targetIsCentre;
+  const char* text;
+};
+
+TEST(Verdict, TextsByTheFrogsLeft) {
+  const TVerdictCase cases[] = {
+      {1, true, true, "Tökéletes! Egyetlen béka maradt, épp középen."},
+      {1, true, false, "Tökéletes! Egyetlen béka maradt, épp a célmezőn."},
+      {1, false, true, "Kiváló! Egyetlen béka maradt."},
+      {1, false, false, "Kiváló! Egyetlen béka maradt."},
+      {2, false, true, "Nagyon jó! 2 béka maradt."},
+      {3, false, true, "3 béka maradt. Próbálja újra!"},
+      {17, false, false, "17 béka maradt. Próbálja újra!"},
+  };
+  for (const TVerdictCase& c : cases)
+    EXPECT_EQ(VerdictText(c.frogs, c.onTarget, c.targetIsCentre), QString::fromUtf8(c.text))
+        << c.frogs << " frogs, on target " << c.onTarget << ", centre " << c.targetIsCentre;
+}
+
+TEST(Verdict, BestResultTexts) {
+  EXPECT_EQ(BestResultText({1, 151'000, false}), "Eddigi legjobb: 1 béka, 02:31");
+  EXPECT_EQ(BestResultText({3, 59'999, true}), "Eddigi legjobb: 3 béka, 00:59 (tippel)");
+  EXPECT_EQ(BestResultText({1, 3'725'000, false}), "Eddigi legjobb: 1 béka, 1:02:05") << "hours as the panel shows them";
+}
+
+// The record of a board across games: fewest frogs first, then the shortest time; each board
+// (its starting layout) has its own; a damaged entry counts as none.
+TEST(BestResults, FewestFrogsThenShortestTimePerBoard) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+  TBoard other = DefaultLayout;
+  other[Centre] = cellFrog;
+  other[CellIndex(5, 3)] = cellEmpty;
+  struct TStep {
+    const char* what;
+    const TBoard* board;
+    TGameResult played, best;
+  } const steps[] = {
+      {"the first game is the record", &DefaultLayout, {3, 90'000, false}, {3, 90'000, false}},
+      {"more frogs lose, however fast", &DefaultLayout, {4, 10'000, false}, {3, 90'000, false}},
+      {"as many frogs, slower, lose", &DefaultLayout, {3, 95'000, false}, {3, 90'000, false}},
+      {"as many frogs, faster, win", &DefaultLayout, {3, 80'000, true}, {3, 80'000, true}},
+      {"fewer frogs win, however slow", &DefaultLayout, {1, 900'000, false}, {1, 900'000, false}},
+      {"another board keeps its own", &other, {5, 60'000, false}, {5, 60'000, false}},
+  };
+  for (const TStep& step : steps) {
+    EXPECT_EQ(RecordResult(*step.board, step.played), step.best) << step.what;
+    EXPECT_EQ(ReadBestResult(*step.board), step.best) << step.what;
+  }
+  {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Vumli", "Vumli");
+    for (const QString& key : store.allKeys())
+      if (key.startsWith("BestResults/")) store.setValue(key, "1,-5,0");  // a negative time
+  }
+  EXPECT_EQ(ReadBestResult(DefaultLayout), std::nullopt);
+  EXPECT_EQ(RecordResult(DefaultLayout, {6, 1'000, false}), (TGameResult{6, 1'000, false}));
+}
+
+struct TSignCase {
+  const char* what;
+  TFinishResult answer;
+  TSolvableSign sign;
+};
+
+TEST(SolvableSign, OfTheSolversAnswer) {
+  auto answer = [](TFinishKind kind, TOneFrog oneFrog, int frogsLeft, bool proved) {
+    TFinishResult result;
+    result.kind = kind;
+    result.oneFrog = oneFrog;
+    result.frogsLeft = frogsLeft;
+    result.fewestProved = proved;
+    return result;
+  };
+  const TSignCase cases[] = {
+      {"one frog on the target", answer(TFinishKind::OnTarget, TOneFrog::Reachable, 1, true),
+       {TSolvableState::Reachable, 0}},
+      {"one frog elsewhere", answer(TFinishKind::OneFrog, TOneFrog::Reachable, 1, true), {TSolvableState::Reachable, 0}},
+      {"three frogs, proved", answer(TFinishKind::FewestFrogs, TOneFrog::Unreachable, 3, true),
+       {TSolvableState::Unreachable, 3}},
+      {"three frogs, not proved", answer(TFinishKind::FewestFrogs, TOneFrog::Unreachable, 3, false),
+       {TSolvableState::Unreachable, 0}},
+      {"unknown", answer(TFinishKind::Unknown, TOneFrog::Unknown, 0, false), {TSolvableState::Working, 0}},
+  };
+  for (const TSignCase& c : cases) EXPECT_EQ(SignOfAnswer(c.answer), c.sign) << c.what;
+  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 3}), "legalább 3");
+  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 0}), "");
+}
+}  // namespace
