@@ -6,7 +6,7 @@ namespace {
 constexpr Qt::KeyboardModifiers kModifierKeys =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-const std::array<TKeyBinding, 16> kGameKeys{{
+const std::array<TKeyBinding, 17> kGameKeys{{
     {TGameCommand::Close, QKeyCombination(Qt::Key_Escape), false},
     {TGameCommand::ZoomIn, QKeyCombination(Qt::KeypadModifier, Qt::Key_Plus), false},
     {TGameCommand::ZoomOut, QKeyCombination(Qt::KeypadModifier, Qt::Key_Minus), false},
@@ -23,6 +23,7 @@ const std::array<TKeyBinding, 16> kGameKeys{{
     {TGameCommand::PressCursorCell, QKeyCombination(Qt::Key_Enter), true},  // the keypad's Enter
     {TGameCommand::Deselect, QKeyCombination(Qt::Key_Backspace), true},
     {TGameCommand::ToggleSound, QKeyCombination(Qt::Key_M), true},
+    {TGameCommand::Restart, QKeyCombination(Qt::ControlModifier, Qt::Key_R), true},
 }};
 
 bool Matches(const TKeyBinding& binding, int key, Qt::KeyboardModifiers modifiers) {
@@ -54,6 +55,7 @@ bool ActsDuringFlight(TGameCommand command) {
     case TGameCommand::CursorUp:
     case TGameCommand::CursorDown:
     case TGameCommand::ToggleSound:  // a menu item: it acts as the item does
+    case TGameCommand::Restart:      // a menu command, as New game: it ends the flight
       return true;
     case TGameCommand::PressCursorCell:  // a press, ignored in flight as the mouse's are
     case TGameCommand::Deselect:

@@ -12,6 +12,7 @@ enum class TGameCommand {
   // Playing by keys: the cell cursor's four steps, a press on the cursor's cell, the selection dropped.
   CursorLeft, CursorRight, CursorUp, CursorDown, PressCursorCell, Deselect,
   ToggleSound,  // the "Hang" item of the settings
+  Restart,      // the "Újrakezdés" item: the current board again
 };
 
 struct TKeyBinding {

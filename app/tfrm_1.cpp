@@ -147,18 +147,22 @@ void Tfrm_1::BuildMenu() {
   Save1 = command(Mn1, "Pálya mentés", tagSave);
   N2 = Mn1->addSeparator();
   Exit1 = command(Mn1, "Kilép", tagExit);
+  Mn4 = mmn_1->addMenu(tr("Pályák"));  // filled once the data folder is known
+  Mn4->setFont(QApplication::font());
   Mn2 = mmn_1->addMenu("Lépések");
   Mn2->setFont(QApplication::font());
   Resume1 = command(Mn2, "Folytatás", tagResume);
+  Restart1 = command(Mn2, tr("Újrakezdés"), tagRestart);
   Undo1 = command(Mn2, "Visszavonás", tagUndo);
   Redo1 = command(Mn2, "Mégis", tagRedo);
   // The menu shows the keys of the game's key table; the table, not the menu, acts on them, so
   // they work in the full-screen view too, which has no menu bar.
-  for (auto [item, keys] : {std::pair{Undo1, TGameCommand::Undo}, std::pair{Redo1, TGameCommand::Redo}}) {
+  for (auto [item, keys] : {std::pair{Undo1, TGameCommand::Undo}, std::pair{Redo1, TGameCommand::Redo},
+                            std::pair{Restart1, TGameCommand::Restart}}) {
     item->setShortcuts(KeySequences(keys));
     item->setShortcutContext(Qt::WidgetShortcut);
   }
-  for (QAction* item : {Resume1, Undo1, Redo1}) item->setEnabled(false);
+  for (QAction* item : {Resume1, Restart1, Undo1, Redo1}) item->setEnabled(false);
   BuildSettingsMenu(*mmn_1);
   Info1 = mmn_1->addAction("Info");
   Info1->setData(tagInfo);
@@ -249,6 +253,7 @@ void Tfrm_1::FormCreate() {
   setWindowTitle(VersionCaption);
   CellTable = BuildBoard(*Pond);
   Marks = BuildCellMarks(*Pond);
+  FillBoardsMenu();
   startedUp_ = true;
   LoadKeptGame();
   UpdateMoveItems();
@@ -299,6 +304,12 @@ void Tfrm_1::MenuClick(QAction* Sender) {
         break;
       case tagRedo:
         Redo();
+        break;
+      case tagBoard:
+        StartBoard(Sender->property(BoardIndexProperty).toULongLong());
+        break;
+      case tagRestart:
+        RestartBoard();
         break;
       case tagInfo: {
         // The scene stands still while the box is open and goes on from the same point after.

@@ -14,6 +14,7 @@
 #include "app/program_folders.h"
 #include "engine/sound/sound_manager.h"
 #include "game/board_cursor.h"
+#include "game/board_manifest.h"
 #include "game/cells.h"
 #include "game/kept_game.h"
 #include "game/pond_game.h"
@@ -67,6 +68,7 @@ class Tfrm_1 : public QMainWindow {
   // The drop-down of moves: the kept game brought back, undo and redo.
   QMenu* Mn2 = nullptr;
   QAction* Resume1 = nullptr;
+  QAction* Restart1 = nullptr;  // "Újrakezdés": the current board again
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
   // The drop-down of settings, kept between runs: the sound and the rings on the landing pads.
@@ -74,6 +76,11 @@ class Tfrm_1 : public QMainWindow {
   QAction* Sound1 = nullptr;
   QAction* Targets1 = nullptr;
   QAction* Info1 = nullptr;
+  // The drop-down of boards ("Pályák"): the built-in plus first, then the shipped boards of the
+  // data folder's Boards list; Boards holds them in the items' order.
+  QMenu* Mn4 = nullptr;
+  std::vector<TShippedBoard> Boards;
+  std::vector<QAction*> BoardItems;
 
   // The layout file dialogs, made the first time Load or Save needs them: building them and
   // their folder model took a fifth of start-up.
@@ -124,6 +131,15 @@ class Tfrm_1 : public QMainWindow {
   void LoadLayoutFile();
   void SaveLayoutFile();
   void ResumeKeptGame();
+  // The boards of the "Pályák" menu, read again from DataDir's Boards list; a list that cannot be
+  // read leaves the built-in plus alone there (and says why on standard error).
+  void FillBoardsMenu();
+  // Starts Boards[index] as New game does; a board file that cannot be read or is damaged throws
+  // an error naming it, and the game goes on as it was.
+  void StartBoard(std::size_t index);
+  void RestartBoard();  // the current game's start layout and origin again
+  // A board's name as the menu shows it: the one place its language is chosen.
+  QString ShownBoardName(const TShippedBoard& board) const;
   void Undo();
   void Redo();
   void vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y);
@@ -214,7 +230,10 @@ enum TMenuTag : int {
   tagResume = 7,
   tagUndo = 8,
   tagRedo = 9,
+  tagBoard = 10,    // an item of "Pályák"; its property BoardIndexProperty tells which board
+  tagRestart = 11,
 };
+inline constexpr const char* BoardIndexProperty = "boardIndex";
 
 // The kept game's file in the player's folder for the game.
 QString KeptGameFile();

@@ -196,4 +196,5 @@ void Tfrm_1::UpdateMoveItems() {
   Undo1->setEnabled(game_.CanUndo());
   Redo1->setEnabled(game_.CanRedo());
   Resume1->setEnabled(kept_.has_value());
+  Restart1->setEnabled(game_.Started());
 }

@@ -90,6 +90,9 @@ void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     case TGameCommand::ToggleSound:
       Sound1->toggle();
       break;
+    case TGameCommand::Restart:
+      click(Restart1);
+      break;
     case TGameCommand::None:
       break;
   }

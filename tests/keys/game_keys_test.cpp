@@ -41,6 +41,9 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_Backspace, Qt::NoModifier, TGameCommand::Deselect},
     {Qt::Key_M, Qt::NoModifier, TGameCommand::ToggleSound},
     {Qt::Key_M, Qt::ControlModifier, TGameCommand::None},
+    {Qt::Key_R, Qt::ControlModifier, TGameCommand::Restart},
+    {Qt::Key_R, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, TGameCommand::None},
 };
 }  // namespace
 
@@ -61,12 +64,14 @@ TEST(GameKeys, TheMenuShowsTheTablesKeys) {
   EXPECT_EQ(KeySequences(TGameCommand::Redo),
             (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
   EXPECT_EQ(KeySequences(TGameCommand::ToggleSound), QList<QKeySequence>{QKeySequence("M")});
+  EXPECT_EQ(KeySequences(TGameCommand::Restart), QList<QKeySequence>{QKeySequence("Ctrl+R")});
   EXPECT_TRUE(KeySequences(TGameCommand::None).isEmpty());
 }
 
 TEST(GameKeys, DuringAFlightTheViewAndMenuKeysStillAct) {
   for (const TGameCommand c : {TGameCommand::Close, TGameCommand::ZoomIn, TGameCommand::ZoomOut,
-                               TGameCommand::FullScreen, TGameCommand::Undo, TGameCommand::Redo})
+                               TGameCommand::FullScreen, TGameCommand::Undo, TGameCommand::Redo,
+                               TGameCommand::Restart})
     EXPECT_TRUE(ActsDuringFlight(c)) << static_cast<int>(c);
   EXPECT_FALSE(ActsDuringFlight(TGameCommand::None));
   EXPECT_TRUE(ActsDuringFlight(TGameCommand::CursorUp)) << "the cursor may move while a frog flies";
