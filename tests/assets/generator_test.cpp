@@ -45,8 +45,9 @@ TEST(AssetGenerator, ReproducesTheCommittedAssetsExactly) {
   // (Data/Boards is the board generator's, checked by tests/boards.)
   for (const char* folder : {"textures", "sounds", "info", "meshes", "Data", "icons"})
     for (const std::string& path : FilesUnder(AssetDir() / folder))
-      if (!path.starts_with("Boards/"))
+      if (!path.starts_with("Boards/")) {
         EXPECT_TRUE(made.count(std::string(folder) + "/" + path)) << folder << "/" << path << " not generated";
+      }
   fs::remove_all(out);
 }
 

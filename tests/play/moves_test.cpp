@@ -87,13 +87,14 @@ TBoard AfterFirstJump() {
 
 TEST_F(MovesWindow, TheMovesMenuSitsBetweenTheMainMenuAndTheSettingsWithItsKeys) {
   const QList<QAction*> bar = frm->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 4);
+  ASSERT_EQ(bar.size(), 5);
   EXPECT_EQ(bar[0]->menu(), frm->Mn1);
-  EXPECT_EQ(bar[1]->menu(), frm->Mn2);
+  EXPECT_EQ(bar[1]->menu(), frm->Mn4);  // the boards, between the main menu and the moves
+  EXPECT_EQ(bar[2]->menu(), frm->Mn2);
   EXPECT_EQ(frm->Mn2->title(), "Lépések");
-  EXPECT_EQ(bar[2]->menu(), frm->Mn3);
-  EXPECT_EQ(bar[3], frm->Info1);
-  EXPECT_EQ(frm->Mn2->actions(), (QList<QAction*>{frm->Resume1, frm->Undo1, frm->Redo1}));
+  EXPECT_EQ(bar[3]->menu(), frm->Mn3);
+  EXPECT_EQ(bar[4], frm->Info1);
+  EXPECT_EQ(frm->Mn2->actions(), (QList<QAction*>{frm->Resume1, frm->Restart1, frm->Undo1, frm->Redo1}));
   EXPECT_EQ(frm->Resume1->text(), "Folytatás");
   EXPECT_EQ(frm->Undo1->text(), "Visszavonás");
   EXPECT_EQ(frm->Redo1->text(), "Mégis");
