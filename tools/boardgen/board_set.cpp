@@ -36,23 +36,16 @@ TBoard DrawnBoard(const TBoardDesign& design) {
   return board;
 }
 
-// The solver's way from the board to one frog on the target, or nothing when it finds none
-// within the budget.
-std::optional<TFinishResult> FinishOnTarget(const TBoard& board, int target) {
+// The solver's best finish from the board towards one frog on the target, within the budget.
+TFinishResult SolveWithinBudget(const TBoard& board, int target) {
   TFinishSolver solver(board);
   TSearchLimits limits;
   limits.maxNodes = NodesPerAttempt;
-  TFinishResult result = solver.Solve(board, target, limits);
-  if (result.kind != TFinishKind::OnTarget) return std::nullopt;
-  return result;
+  return solver.Solve(board, target, limits);
 }
 
-// Where one frog can end when not on the target, for the message of a board that fails.
-std::string BestFinishText(const TBoard& board, int target) {
-  TFinishSolver solver(board);
-  TSearchLimits limits;
-  limits.maxNodes = NodesPerAttempt;
-  const TFinishResult best = solver.Solve(board, target, limits);
+// What the solver found instead of one frog on the target, for the message of a board that fails.
+std::string MissedFinishText(const TBoard& board, const TFinishResult& best) {
   if (best.kind == TFinishKind::Unknown) return "the solver found no answer within its budget";
   if (best.kind != TFinishKind::OneFrog) return std::to_string(best.frogsLeft) + " frogs at best";
   const TBoard end = PlayJumps(board, best.jumps);
@@ -63,12 +56,9 @@ std::string BestFinishText(const TBoard& board, int target) {
 
 // A target other than the centre only where the solver proves one frog cannot end on the centre.
 void CheckCentreOutOfReach(const TBoard& board) {
-  TFinishSolver solver(board);
-  TSearchLimits limits;
-  limits.maxNodes = NodesPerAttempt;
-  const TFinishResult result = solver.Solve(board, CentreCell, limits);
-  if (result.kind == TFinishKind::OnTarget) throw std::runtime_error("one frog can end on the centre: make it the target");
-  if (result.kind != TFinishKind::OneFrog) throw std::runtime_error("the solver did not prove the centre out of reach");
+  const TFinishKind kind = SolveWithinBudget(board, CentreCell).kind;
+  if (kind == TFinishKind::OnTarget) throw std::runtime_error("one frog can end on the centre: make it the target");
+  if (kind != TFinishKind::OneFrog) throw std::runtime_error("the solver did not prove the centre out of reach");
 }
 
 TMadeBoard MakeBoard(const TBoardDesign& design) {
@@ -82,11 +72,11 @@ TMadeBoard MakeBoard(const TBoardDesign& design) {
     throw std::runtime_error(std::to_string(CountFrogs(made.Layout)) + " frogs; a board has at least " +
                              std::to_string(MinimumFrogs));
   if (target != CentreCell) CheckCentreOutOfReach(made.Layout);
-  const std::optional<TFinishResult> finish = FinishOnTarget(made.Layout, target);
-  if (!finish)
+  const TFinishResult finish = SolveWithinBudget(made.Layout, target);
+  if (finish.kind != TFinishKind::OnTarget)
     throw std::runtime_error("one frog cannot end on the target " + CellText(target) + ": " +
-                             BestFinishText(made.Layout, target));
-  made.FinishJumps = static_cast<int>(finish->jumps.size());
+                             MissedFinishText(made.Layout, finish));
+  made.FinishJumps = static_cast<int>(finish.jumps.size());
   return made;
 }
 }  // namespace
