@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -138,6 +139,10 @@ class Tfrm_1 : public QMainWindow {
   // an error naming it, and the game goes on as it was.
   void StartBoard(std::size_t index);
   void RestartBoard();  // the current game's start layout and origin again
+  // A loaded layout's origin: a shipped board's own (its name and target; the plus's is New game's)
+  // when the file is one of the Boards folder's listed files, else the file's name with the centre
+  // as target.
+  TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file) const;
   // A board's name as the menu shows it: the one place its language is chosen.
   QString ShownBoardName(const TShippedBoard& board) const;
   void Undo();

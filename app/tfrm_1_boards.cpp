@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/tfrm_1.h"
 #include "game/layouts.h"
@@ -53,6 +54,18 @@ void Tfrm_1::StartBoard(std::size_t index) {
   }
   BoardLayout = layout;
   StartGame(OriginOfBoard(board));
+}
+
+TBoardOrigin Tfrm_1::OriginOfLoadedFile(const std::filesystem::path& file) const {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(file, error).parent_path();
+  const std::filesystem::path boards = std::filesystem::weakly_canonical(PathOf(DataDir + BoardsFolderName), error);
+  if (!error && folder == boards) {
+    if (file.filename() == PlusBoardFile) return OriginOfBoard(BuiltInPlusBoard());
+    for (const TShippedBoard& board : Boards)
+      if (!board.File.empty() && board.File == file.filename().string()) return OriginOfBoard(board);
+  }
+  return {file.filename().string()};
 }
 
 void Tfrm_1::RestartBoard() {

@@ -65,7 +65,7 @@ void Tfrm_1::LoadLayoutFile() {
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
   const std::filesystem::path file = ChosenFile(*dialog);
   LoadLayout(file, BoardLayout);  // a failed load leaves the layout and the game alone
-  StartGame({file.filename().string()});
+  StartGame(OriginOfLoadedFile(file));
 }
 
 void Tfrm_1::SaveLayoutFile() {

@@ -209,6 +209,18 @@ TEST_F(BoardsMenu, RestartOfALoadedLayoutGivesThatLayoutAgain) {
   EXPECT_EQ(frm->Game().Origin().Name, "mine.vmp");
 }
 
+// A shipped board opened through the load dialog keeps its name and target; another file, even of
+// the same name elsewhere, is a loaded layout.
+TEST_F(BoardsMenu, AShippedBoardLoadedAsAFileIsThatBoard) {
+  const std::filesystem::path boards = QFile::encodeName(frm->DataDir + "Boards").toStdString();
+  EXPECT_EQ(frm->OriginOfLoadedFile(boards / "rombusz-41.vmp"), (TBoardOrigin{"Rombusz (41)", CellIndex(7, 5)}));
+  EXPECT_EQ(frm->OriginOfLoadedFile(boards / ".." / "Boards" / "francia-37.vmp"),
+            (TBoardOrigin{"Francia (37)", CellIndex(4, 5)}));
+  EXPECT_EQ(frm->OriginOfLoadedFile("/tmp/rombusz-41.vmp"), TBoardOrigin{"rombusz-41.vmp"});
+  EXPECT_EQ(frm->OriginOfLoadedFile(boards / "mine.vmp"), TBoardOrigin{"mine.vmp"});
+  EXPECT_EQ(frm->OriginOfLoadedFile(boards / PlusBoardFile), TBoardOrigin{}) << "the plus is New game's";
+}
+
 TEST_F(BoardsMenu, AMissingOrDamagedBoardFileIsReportedByNameAndTheGameGoesOn) {
   const struct {
     const char* what;
