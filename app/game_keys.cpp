@@ -6,7 +6,7 @@ namespace {
 constexpr Qt::KeyboardModifiers kModifierKeys =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-const std::array<TKeyBinding, 23> kGameKeys{{
+const std::array<TKeyBinding, 24> kGameKeys{{
     {TGameCommand::Close, QKeyCombination(Qt::ControlModifier, Qt::Key_Q), true},  // first: the menu shows it
     {TGameCommand::Close, QKeyCombination(Qt::Key_Escape), false},
     {TGameCommand::ZoomIn, QKeyCombination(Qt::KeypadModifier, Qt::Key_Plus), false},
@@ -30,6 +30,7 @@ const std::array<TKeyBinding, 23> kGameKeys{{
     {TGameCommand::SaveLayout, QKeyCombination(Qt::ControlModifier, Qt::Key_S), true},
     {TGameCommand::ShowRules, QKeyCombination(Qt::Key_F1), true},
     {TGameCommand::Hint, QKeyCombination(Qt::Key_H), true},
+    {TGameCommand::Restart, QKeyCombination(Qt::ControlModifier, Qt::Key_R), true},
 }};
 
 bool Matches(const TKeyBinding& binding, int key, Qt::KeyboardModifiers modifiers) {
@@ -65,6 +66,7 @@ bool ActsDuringFlight(TGameCommand command) {
     case TGameCommand::LoadLayout:
     case TGameCommand::SaveLayout:
     case TGameCommand::ShowRules:
+    case TGameCommand::Restart:      // a menu command, as New game: it ends the flight
       return true;
     case TGameCommand::Hint:  // it selects a frog: a press, ignored in flight
     case TGameCommand::PressCursorCell:  // a press, ignored in flight as the mouse's are

@@ -15,6 +15,7 @@ enum class TGameCommand {
   // Items of the menu: new game, load, save ("Főmenü") and the rules ("Lépések").
   NewGame, LoadLayout, SaveLayout, ShowRules,
   Hint,  // the "Tipp" item of the moves
+  Restart,      // the "Újrakezdés" item: the current board again
 };
 
 struct TKeyBinding {

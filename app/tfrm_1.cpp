@@ -159,9 +159,12 @@ void Tfrm_1::BuildMenu() {
   Save1 = command(Mn1, tr("Pálya mentés"), tagSave);
   N2 = Mn1->addSeparator();
   Exit1 = command(Mn1, tr("Kilép"), tagExit);
+  Mn4 = mmn_1->addMenu(tr("Pályák"));  // filled once the data folder is known
+  Mn4->setFont(QApplication::font());
   Mn2 = mmn_1->addMenu(tr("Lépések"));
   Mn2->setFont(QApplication::font());
   Resume1 = command(Mn2, tr("Folytatás"), tagResume);
+  Restart1 = command(Mn2, tr("Újrakezdés"), tagRestart);
   Undo1 = command(Mn2, tr("Visszavonás"), tagUndo);
   Redo1 = command(Mn2, tr("Mégis"), tagRedo);
   Hint1 = command(Mn2, tr("Tipp"), tagHint);
@@ -172,11 +175,12 @@ void Tfrm_1::BuildMenu() {
   for (auto [item, keys] : {std::pair{New1, TGameCommand::NewGame}, std::pair{Load1, TGameCommand::LoadLayout},
                             std::pair{Save1, TGameCommand::SaveLayout}, std::pair{Exit1, TGameCommand::Close},
                             std::pair{Undo1, TGameCommand::Undo}, std::pair{Redo1, TGameCommand::Redo},
+                            std::pair{Restart1, TGameCommand::Restart},
                             std::pair{Hint1, TGameCommand::Hint}, std::pair{Rules1, TGameCommand::ShowRules}}) {
     item->setShortcuts(KeySequences(keys));
     item->setShortcutContext(Qt::WidgetShortcut);
   }
-  for (QAction* item : {Resume1, Undo1, Redo1, Hint1}) item->setEnabled(false);
+  for (QAction* item : {Resume1, Restart1, Undo1, Redo1, Hint1}) item->setEnabled(false);
   BuildSettingsMenu(*mmn_1);
   Info1 = mmn_1->addAction(tr("Info"));
   Info1->setData(tagInfo);
@@ -268,6 +272,7 @@ void Tfrm_1::FormCreate() {
   setWindowTitle(VersionCaption);
   CellTable = BuildBoard(*Pond);
   Marks = BuildCellMarks(*Pond);
+  FillBoardsMenu();
   startedUp_ = true;
   LoadKeptGame();
   UpdateMoveItems();
@@ -327,6 +332,12 @@ void Tfrm_1::MenuClick(QAction* Sender) {
         break;
       case tagRules:
         ShowBox(pnl_Rules, tr("Játékszabály"), RulesDialog);
+        break;
+      case tagBoard:
+        StartBoard(Sender->property(BoardIndexProperty).toULongLong());
+        break;
+      case tagRestart:
+        RestartBoard();
         break;
       default:
         break;

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "app/program_folders.h"
 #include "engine/sound/sound_manager.h"
 #include "game/board_cursor.h"
+#include "game/board_manifest.h"
 #include "game/cells.h"
 #include "game/kept_game.h"
 #include "game/pond_game.h"
@@ -71,6 +73,7 @@ class Tfrm_1 : public QMainWindow {
   // The drop-down of moves: the kept game brought back, undo and redo.
   QMenu* Mn2 = nullptr;
   QAction* Resume1 = nullptr;
+  QAction* Restart1 = nullptr;  // "Újrakezdés": the current board again
   QAction* Undo1 = nullptr;
   QAction* Redo1 = nullptr;
   QAction* Hint1 = nullptr;  // "Tipp": the next jump of the best finish, selected and marked
@@ -81,6 +84,11 @@ class Tfrm_1 : public QMainWindow {
   QAction* Targets1 = nullptr;
   QAction* Solvable1 = nullptr;  // the sign that tells whether one frog can still be reached
   QAction* Info1 = nullptr;
+  // The drop-down of boards ("Pályák"): the built-in plus first, then the shipped boards of the
+  // data folder's Boards list; Boards holds them in the items' order.
+  QMenu* Mn4 = nullptr;
+  std::vector<TShippedBoard> Boards;
+  std::vector<QAction*> BoardItems;
 
   // The layout file dialogs, made the first time Load or Save needs them: building them and
   // their folder model took a fifth of start-up.
@@ -134,6 +142,19 @@ class Tfrm_1 : public QMainWindow {
   void LoadLayoutFile();
   void SaveLayoutFile();
   void ResumeKeptGame();
+  // The boards of the "Pályák" menu, read again from DataDir's Boards list; a list that cannot be
+  // read leaves the built-in plus alone there (and says why on standard error).
+  void FillBoardsMenu();
+  // Starts Boards[index] as New game does; a board file that cannot be read or is damaged throws
+  // an error naming it, and the game goes on as it was.
+  void StartBoard(std::size_t index);
+  void RestartBoard();  // the current game's start layout and origin again
+  // A loaded layout's origin: a shipped board's own (its name and target; the plus's is New game's)
+  // when the file is one of the Boards folder's listed files, else the file's name with the centre
+  // as target.
+  TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file) const;
+  // A board's name as the menu shows it: the one place its language is chosen.
+  QString ShownBoardName(const TShippedBoard& board) const;
   void Undo();
   void Redo();
   void Hint();
@@ -248,7 +269,10 @@ enum TMenuTag : int {
   tagRedo = 9,
   tagRules = 10,
   tagHint = 11,
+  tagBoard = 12,    // an item of "Pályák"; its property BoardIndexProperty tells which board
+  tagRestart = 13,
 };
+inline constexpr const char* BoardIndexProperty = "boardIndex";
 
 // The kept game's file in the player's folder for the game.
 QString KeptGameFile();

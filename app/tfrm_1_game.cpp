@@ -67,7 +67,7 @@ void Tfrm_1::LoadLayoutFile() {
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
   const std::filesystem::path file = ChosenFile(*dialog);
   LoadLayout(file, BoardLayout);  // a failed load leaves the layout and the game alone
-  StartGame({file.filename().string()});
+  StartGame(OriginOfLoadedFile(file));
 }
 
 void Tfrm_1::SaveLayoutFile() {
@@ -204,4 +204,5 @@ void Tfrm_1::UpdateMoveItems() {
   Redo1->setEnabled(game_.CanRedo());
   Resume1->setEnabled(kept_.has_value());
   Hint1->setEnabled(game_.Started());
+  Restart1->setEnabled(game_.Started());
 }

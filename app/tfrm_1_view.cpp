@@ -110,6 +110,9 @@ void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
     case TGameCommand::ShowRules:
       clickInWindow(Rules1);
       break;
+    case TGameCommand::Restart:
+      click(Restart1);
+      break;
     case TGameCommand::None:
       break;
   }

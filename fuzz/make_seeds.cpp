@@ -1,10 +1,11 @@
 // Writes the fuzzers' seed inputs into folders under the given one: compressed payloads (expand/),
-// whole archive files (load/), mesh lists (mesh/), layout files (layout/), wave samples (wave/)
-// and texture images (image/), all made by our own writers.
+// whole archive files (load/), mesh lists (mesh/), layout files (layout/), lists of boards
+// (manifest/), wave samples (wave/) and texture images (image/), all made by our own writers.
 #include <turbojpeg.h>
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "archive/streams.h"
 #include "engine/mesh_list_file.h"
@@ -60,6 +61,13 @@ void SeedLayouts(const auto& seed) {
   longer.insert(longer.end(), {0xFF, 3, 0});
   seed("layout", longer);
   seed("layout", TBytes(BoardCells, cellWater));
+}
+
+void SeedBoardLists(const auto& seed) {
+  const auto text = [](std::string_view s) { return TBytes(s.begin(), s.end()); };
+  seed("manifest", text("# boards\nplusz-45.vmp\t5,5\tPlusz (45)\tPlus (45)\nnyil.vmp\t5,5\tNy\xC3\xADl\tArrow\n"));
+  seed("manifest", text("francia-37.vmp\t4,5\tFrancia (37)\tFrench (37)\r\n"));
+  seed("manifest", text("a.vmp\t5,5\tA\n"));  // a field short
 }
 
 void SeedWaves(const auto& seed) {
@@ -131,6 +139,7 @@ int main(int argc, char** argv) {
   SeedArchives(seed);
   SeedMeshes(seed);
   SeedLayouts(seed);
+  SeedBoardLists(seed);
   SeedWaves(seed);
   SeedImages(seed);
   return 0;

@@ -34,6 +34,7 @@ all_targets=(
   "fuzz_load_from_stream|load|65536|${archive_sources[*]}"
   "fuzz_mesh_list|mesh|40000|$root/engine/mesh_list_file.cpp"
   "fuzz_layout_file|layout|512|${layout_sources[*]}"
+  "fuzz_board_manifest|manifest|4096|$root/game/board_manifest.cpp"
   "fuzz_wave_reader|wave|16384|$root/engine/sound/wave_reader.cpp"
   "fuzz_image_reader|image|16384|$root/engine/image_readers.cpp ${jpeg_libs[*]}"
 )

@@ -36,6 +36,7 @@ apt_get install "$deb" > "$work/apt.log" || { cat "$work/apt.log"; exit 1; }
 program=/usr/games/vumli
 dpkg -L vumli | grep -qx "$program" || { echo "package-check: the package has no $program" >&2; exit 1; }
 [ -f /usr/share/games/vumli/Data/Vumli.mst ] || { echo "package-check: no installed data archive" >&2; exit 1; }
+[ -f /usr/share/games/vumli/Data/Boards/boards.txt ] || { echo "package-check: no installed boards" >&2; exit 1; }
 echo "package-check: installed $program"
 
 cd "$work"

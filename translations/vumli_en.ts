@@ -221,5 +221,17 @@
         <source>legalább %1</source>
         <translation>at least %1</translation>
     </message>
+    <message>
+        <source>Pályák</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>Újrakezdés</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>A pályafile nem tölthető be: %1 (%2)</source>
+        <translation>The board file cannot be loaded: %1 (%2)</translation>
+    </message>
 </context>
 </TS>

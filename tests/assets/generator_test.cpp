@@ -42,9 +42,12 @@ TEST(AssetGenerator, ReproducesTheCommittedAssetsExactly) {
         << "differs from the committed file; refresh with: vumli-assetgen <source>/assets";
   }
   // And nothing committed among the generated kinds is missing from the output.
+  // (Data/Boards is the board generator's, checked by tests/boards.)
   for (const char* folder : {"textures", "sounds", "info", "meshes", "Data", "icons"})
     for (const std::string& path : FilesUnder(AssetDir() / folder))
-      EXPECT_TRUE(made.count(std::string(folder) + "/" + path)) << folder << "/" << path << " not generated";
+      if (!path.starts_with("Boards/")) {
+        EXPECT_TRUE(made.count(std::string(folder) + "/" + path)) << folder << "/" << path << " not generated";
+      }
   fs::remove_all(out);
 }
 

@@ -39,12 +39,13 @@ TEST(MainWindow, StartsUpWithItsSizeFontAndCaption) {
 TEST(MainWindow, MenuBarHoldsTheDropDownAndInfo) {
   Tfrm_1 frm;
   const QList<QAction*> bar = frm.menuBar()->actions();
-  ASSERT_EQ(bar.size(), 4);
+  ASSERT_EQ(bar.size(), 5);
   EXPECT_EQ(bar[0]->text().toStdString(), "&Főmenü");
   EXPECT_EQ(bar[0]->menu(), frm.Mn1);
-  EXPECT_EQ(bar[1]->menu(), frm.Mn2);  // "Lépések", between the main menu and the settings
-  EXPECT_EQ(bar[2]->menu(), frm.Mn3);  // "Beállítások", before Info
-  EXPECT_EQ(bar[3], frm.Info1);
+  EXPECT_EQ(bar[1]->menu(), frm.Mn4);  // "Pályák", the boards
+  EXPECT_EQ(bar[2]->menu(), frm.Mn2);  // "Lépések", between the boards and the settings
+  EXPECT_EQ(bar[3]->menu(), frm.Mn3);  // "Beállítások", before Info
+  EXPECT_EQ(bar[4], frm.Info1);
   EXPECT_EQ(frm.Info1->text().toStdString(), "Info");
   EXPECT_EQ(Tfrm_1::TagOf(frm.Info1), 6);
 

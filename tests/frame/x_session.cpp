@@ -32,6 +32,11 @@ ProgramCopy::ProgramCopy(Data data, bool stripVersionRecord) {
   QFile f(archive);
   f.open(QIODevice::WriteOnly);
   f.write(ArchiveBytes(data));
+  if (data != Data::Archive) return;
+  // A whole data folder holds the shipped boards beside the archive.
+  const QString boards = QFileInfo(VUMLI_PROGRAM).absolutePath() + "/Data/Boards/";
+  QDir(dir_.path()).mkpath("Data/Boards");
+  for (const QString& name : QDir(boards).entryList(QDir::Files)) QFile::copy(boards + name, dir_.filePath("Data/Boards/" + name));
 }
 
 QByteArray ProgramCopy::ArchiveBytes(Data data) {

@@ -54,6 +54,9 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_F1, Qt::ShiftModifier, TGameCommand::None},
     {Qt::Key_H, Qt::NoModifier, TGameCommand::Hint},
     {Qt::Key_H, Qt::ControlModifier, TGameCommand::None},
+    {Qt::Key_R, Qt::ControlModifier, TGameCommand::Restart},
+    {Qt::Key_R, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, TGameCommand::None},
 };
 }  // namespace
 
@@ -78,6 +81,7 @@ TEST(GameKeys, TheMenuShowsTheTablesKeys) {
   EXPECT_EQ(KeySequences(TGameCommand::FullScreen), (QList<QKeySequence>{QKeySequence("F12"), QKeySequence("F11")}));
   EXPECT_EQ(KeySequences(TGameCommand::ShowRules), QList<QKeySequence>{QKeySequence("F1")});
   EXPECT_EQ(KeySequences(TGameCommand::Hint), QList<QKeySequence>{QKeySequence("H")});
+  EXPECT_EQ(KeySequences(TGameCommand::Restart), QList<QKeySequence>{QKeySequence("Ctrl+R")});
   EXPECT_TRUE(KeySequences(TGameCommand::None).isEmpty());
 }
 
@@ -85,7 +89,7 @@ TEST(GameKeys, DuringAFlightTheViewAndMenuKeysStillAct) {
   for (const TGameCommand c : {TGameCommand::Close, TGameCommand::ZoomIn, TGameCommand::ZoomOut,
                                TGameCommand::FullScreen, TGameCommand::Undo, TGameCommand::Redo,
                                TGameCommand::NewGame, TGameCommand::LoadLayout, TGameCommand::SaveLayout,
-                               TGameCommand::ShowRules})
+                               TGameCommand::ShowRules, TGameCommand::Restart})
     EXPECT_TRUE(ActsDuringFlight(c)) << static_cast<int>(c);
   EXPECT_FALSE(ActsDuringFlight(TGameCommand::None));
   EXPECT_TRUE(ActsDuringFlight(TGameCommand::CursorUp)) << "the cursor may move while a frog flies";

@@ -87,17 +87,18 @@ TBoard AfterFirstJump() {
 
 TEST_F(MovesWindow, TheMovesMenuSitsBetweenTheMainMenuAndTheSettingsWithItsKeys) {
   const QList<QAction*> bar = frm->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 4);
+  ASSERT_EQ(bar.size(), 5);
   EXPECT_EQ(bar[0]->menu(), frm->Mn1);
-  EXPECT_EQ(bar[1]->menu(), frm->Mn2);
+  EXPECT_EQ(bar[1]->menu(), frm->Mn4);  // the boards, between the main menu and the moves
+  EXPECT_EQ(bar[2]->menu(), frm->Mn2);
   EXPECT_EQ(frm->Mn2->title(), "Lépések");
-  EXPECT_EQ(bar[2]->menu(), frm->Mn3);
-  EXPECT_EQ(bar[3], frm->Info1);
+  EXPECT_EQ(bar[3]->menu(), frm->Mn3);
+  EXPECT_EQ(bar[4], frm->Info1);
   const QList<QAction*> moves = frm->Mn2->actions();
-  ASSERT_EQ(moves.size(), 6);
-  EXPECT_EQ(moves.mid(0, 4), (QList<QAction*>{frm->Resume1, frm->Undo1, frm->Redo1, frm->Hint1}));
-  EXPECT_TRUE(moves[4]->isSeparator());
-  EXPECT_EQ(moves[5], frm->Rules1) << "the rules are the last item";
+  ASSERT_EQ(moves.size(), 7);
+  EXPECT_EQ(moves.mid(0, 5), (QList<QAction*>{frm->Resume1, frm->Restart1, frm->Undo1, frm->Redo1, frm->Hint1}));
+  EXPECT_TRUE(moves[5]->isSeparator());
+  EXPECT_EQ(moves[6], frm->Rules1) << "the rules are the last item";
   EXPECT_EQ(frm->Rules1->text(), QString::fromUtf8("Játékszabály"));
   EXPECT_EQ(frm->Rules1->shortcut(), QKeySequence("F1"));
   EXPECT_EQ(frm->Resume1->text(), "Folytatás");

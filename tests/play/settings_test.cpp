@@ -40,7 +40,7 @@ class Settings : public PlayWindow {
 TEST_F(Settings, TheMenuBarCarriesTheSettingsWithBothItemsOnAtFirst) {
   QStringList titles;
   for (const QAction* item : frm->menuBar()->actions()) titles << item->text().remove('&');
-  EXPECT_EQ(titles, (QStringList{"Főmenü", "Lépések", "Beállítások", "Info"}));
+  EXPECT_EQ(titles, (QStringList{"Főmenü", "Pályák", "Lépések", "Beállítások", "Info"}));
   ASSERT_TRUE(frm->Sound1->isCheckable());
   ASSERT_TRUE(frm->Targets1->isCheckable());
   EXPECT_EQ(frm->Sound1->text(), "Hang");

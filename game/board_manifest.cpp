@@ -1,0 +1,157 @@
+#include "game/board_manifest.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <system_error>
+
+#include "game/cells.h"
+
+namespace {
+constexpr std::size_t FieldCount = 4;
+constexpr std::size_t MaxFileNameBytes = 64;
+constexpr std::size_t MaxNameBytes = 64;
+
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    if (tab == std::string_view::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+// A plain name inside the Boards folder: no folder part, no hidden file, a layout file's extension.
+bool IsBoardFileName(std::string_view name) {
+  constexpr std::string_view extension = ".vmp";
+  if (name.size() <= extension.size() || name.size() > MaxFileNameBytes || name.front() == '.') return false;
+  if (!name.ends_with(extension)) return false;
+  for (const char c : name) {
+    const bool allowed = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+// Well-formed UTF-8 without control characters: shortest forms only, no surrogates, nothing past U+10FFFF.
+bool IsPrintableUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x20 || lead == 0x7f) return false;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+    if (length == 0 || lead > 0xf4 || i + length > text.size()) return false;
+    char32_t code = lead & (0x7f >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xc0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3f);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < smallest[length] || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) return false;
+    i += length;
+  }
+  return true;
+}
+
+bool ParseCoordinate(std::string_view text, int& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() && !text.empty() && text.front() != '-';
+}
+
+// "row,col" of a cell in the middle of the grid, inside the border ring of water.
+bool ParseTarget(std::string_view text, int& cell) {
+  const std::size_t comma = text.find(',');
+  int row = 0, col = 0;
+  if (comma == std::string_view::npos || !ParseCoordinate(text.substr(0, comma), row) ||
+      !ParseCoordinate(text.substr(comma + 1), col))
+    return false;
+  if (row < 1 || row > BoardSide - 2 || col < 1 || col > BoardSide - 2) return false;
+  cell = CellIndex(row, col);
+  return true;
+}
+
+void CheckName(std::string_view name, const char* which, const std::string& where) {
+  if (name.empty()) throw EBoardManifest(where + "the " + which + " name is empty");
+  if (name.size() > MaxNameBytes)
+    throw EBoardManifest(where + "the " + which + " name is longer than " + std::to_string(MaxNameBytes) + " bytes");
+  if (!IsPrintableUtf8(name)) throw EBoardManifest(where + "the " + which + " name is not printable UTF-8 text");
+}
+
+TShippedBoard ParseLine(std::string_view line, const std::string& where) {
+  const std::vector<std::string_view> fields = SplitFields(line);
+  if (fields.size() != FieldCount)
+    throw EBoardManifest(where + "expected 4 fields (file, target, Hungarian name, English name) separated by tabs, found " +
+                         std::to_string(fields.size()));
+  TShippedBoard board;
+  if (!IsBoardFileName(fields[0]))
+    throw EBoardManifest(where + "\"" + std::string(fields[0]) +
+                         "\" is not a board file name (small letters, digits, '-', '_', ending in .vmp)");
+  board.File = fields[0];
+  if (!ParseTarget(fields[1], board.TargetCell))
+    throw EBoardManifest(where + "target \"" + std::string(fields[1]) + "\" is not a cell row,col with both in 1..9");
+  CheckName(fields[2], "Hungarian", where);
+  CheckName(fields[3], "English", where);
+  board.HungarianName = fields[2];
+  board.EnglishName = fields[3];
+  return board;
+}
+
+std::string CellText(int cell) { return std::to_string(RowOf(cell)) + "," + std::to_string(ColOf(cell)); }
+}  // namespace
+
+std::vector<TShippedBoard> ParseBoardManifest(std::string_view text) {
+  if (text.size() > MaxManifestBytes)
+    throw EBoardManifest("larger than " + std::to_string(MaxManifestBytes) + " bytes: not a list of boards");
+  std::vector<TShippedBoard> boards;
+  int lineNumber = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.empty() || line.front() == '#') continue;
+    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    TShippedBoard board = ParseLine(line, where);
+    for (const TShippedBoard& earlier : boards) {
+      if (earlier.File == board.File) throw EBoardManifest(where + board.File + " is listed twice");
+      if (earlier.HungarianName == board.HungarianName)
+        throw EBoardManifest(where + "the name \"" + board.HungarianName + "\" is listed twice");
+    }
+    boards.push_back(std::move(board));
+  }
+  if (boards.empty()) throw EBoardManifest("lists no board");
+  return boards;
+}
+
+std::string FormatBoardManifest(const std::vector<TShippedBoard>& boards) {
+  std::string text =
+      "# Vumli 3D: the boards of the \"Pályák\" menu, in its order. One line each, fields separated by tabs:\n"
+      "# layout file, target cell (row,col) of the last frog, Hungarian name, English name.\n";
+  for (const TShippedBoard& b : boards)
+    text += b.File + "\t" + CellText(b.TargetCell) + "\t" + b.HungarianName + "\t" + b.EnglishName + "\n";
+  return text;
+}
+
+std::vector<TShippedBoard> ReadBoardManifest(const std::filesystem::path& file) {
+  const std::string name = file.string();
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) throw EBoardManifest(name + ": is a folder, not a list of boards");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw EBoardManifest(name + ": cannot be read");
+  // At most one byte past the limit is read: enough to know the file is too large.
+  std::string text(MaxManifestBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) throw EBoardManifest(name + ": cannot be read");
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  try {
+    return ParseBoardManifest(text);
+  } catch (const EBoardManifest& e) {
+    throw EBoardManifest(name + ": " + e.what());
+  }
+}

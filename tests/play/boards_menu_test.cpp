@@ -1,0 +1,277 @@
+// The "Pályák" menu in a real window: each board starts as New game starts the plus, shows whole,
+// plays by presses; "Újrakezdés" gives the board again; a missing or damaged board file is
+// reported by name and the game goes on.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/scene_viewer.h"
+#include "engine/text_objects.h"
+#include "game/layout_file.h"
+#include "game/layouts.h"
+#include "game/shipped_boards.h"
+#include "game/solver/finish_solver.h"
+#include "scene/pond_scene.h"
+#include "tests/play/play_fixture.h"
+
+namespace {
+const QString kShippedBoards = QStringLiteral(VUMLI_SOURCE_DIR "/assets/Data/Boards/");
+
+TBoard ShippedLayout(const char* file) {
+  TBoard layout{};
+  LoadLayout(std::filesystem::path(kShippedBoards.toStdString()) / file, layout);
+  return layout;
+}
+
+class BoardsMenu : public PlayWindow {
+ protected:
+  QAction* BoardItem(const QString& name) const {
+    for (QAction* item : frm->BoardItems)
+      if (item->text() == name) return item;
+    ADD_FAILURE() << "no board item " << name.toStdString();
+    return nullptr;
+  }
+  void Choose(const QString& name) {
+    if (QAction* item = BoardItem(name)) item->trigger();
+  }
+  // Triggers a menu item and reads and closes the error box it may bring up.
+  QString BoxTextAfter(QAction* item) {
+    QString text;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        text = box->text();
+        box->accept();
+      }
+    });
+    poll.start();
+    item->trigger();
+    return text;
+  }
+  // The jumps the solver finds from the live board to one frog on the target, made by presses.
+  void PlayToOneFrogOnTheTarget() {
+    TFinishSolver solver(frm->Board());
+    const TFinishResult finish = solver.Solve(frm->Board(), frm->Game().Origin().TargetCell, {});
+    ASSERT_EQ(finish.kind, TFinishKind::OnTarget);
+    for (const TJump& jump : finish.jumps) {
+      PressFrog(RowOf(jump.origin), ColOf(jump.origin));
+      PressPad(RowOf(jump.landing), ColOf(jump.landing));
+      ASSERT_EQ(frm->Board()[jump.landing], cellFrog) << "the presses made no jump to " << jump.landing;
+      FinishJump();
+    }
+  }
+  // A data folder of the test's own holding the shipped boards, with `spoil` done to it.
+  void UseOwnDataFolder(const std::function<void(const QString& boards)>& spoil) {
+    data = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(data->isValid());
+    const QString boards = data->filePath("Boards/");
+    ASSERT_TRUE(QDir().mkpath(boards));
+    for (const QString& name : QDir(kShippedBoards).entryList(QDir::Files))
+      ASSERT_TRUE(QFile::copy(kShippedBoards + name, boards + name));
+    spoil(boards);
+    frm->DataDir = data->path() + "/";
+    frm->FillBoardsMenu();
+  }
+  std::unique_ptr<QTemporaryDir> data;
+};
+
+TEST_F(BoardsMenu, SitsBetweenTheMainMenuAndTheMovesAndListsTheBoardsPlusFirst) {
+  QList<QAction*> bar = frm->menuBar()->actions();
+  const qsizetype at = bar.indexOf(frm->Mn4->menuAction());
+  ASSERT_GT(at, 0);
+  EXPECT_EQ(bar[at - 1], frm->Mn1->menuAction());
+  EXPECT_EQ(bar[at + 1], frm->Mn2->menuAction());
+  EXPECT_EQ(frm->Mn4->title(), "Pályák");
+  const QList<QAction*> items = frm->Mn4->actions();
+  ASSERT_GE(items.size(), 14);
+  EXPECT_EQ(items[0]->text(), "Plusz (45)");
+  QStringList names;
+  for (QAction* item : items) names << item->text();
+  for (const char* name : {"Angol (33)", "Francia (37)", "Rombusz (41)", "Aszimmetrikus (39)", "Latin kereszt",
+                           "Görögkereszt", "Kettős kereszt", "Kandalló", "Piramis", "Nyíl", "Kis rombusz"})
+    EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
+  EXPECT_EQ(names.count("Plusz (45)"), 1);
+  EXPECT_FALSE(frm->Restart1->isEnabled()) << "no game to start again yet";
+  EXPECT_TRUE(frm->Mn2->actions().contains(frm->Restart1));
+  EXPECT_EQ(frm->Restart1->text(), "Újrakezdés");
+  EXPECT_EQ(frm->Restart1->shortcut(), QKeySequence("Ctrl+R"));
+}
+
+TEST_F(BoardsMenu, ChoosingABoardStartsItAsNewGameDoes) {
+  frm->NewGame();
+  PressFrog(5, 3);
+  PressPad(5, 5);  // a frog still in flight: the new board ends it
+  Choose("Angol (33)");
+  const TBoard english = ShippedLayout("angol-33.vmp");
+  EXPECT_EQ(frm->Board(), english);
+  EXPECT_EQ(BoardLayout, english);
+  EXPECT_EQ(frm->FrogCount(), 32);
+  EXPECT_EQ(frm->Game().Origin(), (TBoardOrigin{"Angol (33)", CellIndex(5, 5)}));
+  EXPECT_EQ(frm->Game().MadeCount(), 0u);
+  EXPECT_FALSE(frm->Pond->ffm_FrogJump->Visible);
+  EXPECT_FALSE(frm->Pond->stx_Name->Visible);
+  for (int cell = 0; cell < BoardCells; ++cell) {
+    EXPECT_EQ(Pad(RowOf(cell), ColOf(cell)).Visible, english[cell] != cellWater) << cell;
+    EXPECT_EQ(Frog(RowOf(cell), ColOf(cell)).Visible, english[cell] == cellFrog) << cell;
+  }
+  EXPECT_TRUE(frm->Restart1->isEnabled());
+
+  Choose("Rombusz (41)");
+  EXPECT_EQ(frm->Game().Origin(), (TBoardOrigin{"Rombusz (41)", CellIndex(7, 5)})) << "its own target";
+  Choose("Plusz (45)");
+  EXPECT_EQ(frm->Board(), DefaultLayout);
+  EXPECT_EQ(frm->Game().Origin(), TBoardOrigin{}) << "the plus is New game's";
+  Choose("Kandalló");
+  frm->New1->trigger();
+  EXPECT_EQ(frm->Board(), DefaultLayout) << "New game still means the plus";
+}
+
+// Every pad and every frog of every board lies inside the view and clear of the heads-up panel.
+TEST_F(BoardsMenu, EveryBoardShowsWholeBesideTheHeadsUpPanel) {
+  const engine::TGLHUDSprite& panel = *frm->Pond->hds_Back;
+  const QRectF panelRect(panel.Position().x - panel.Width / 2, panel.Position().y - panel.Height / 2, panel.Width,
+                         panel.Height);
+  const QRect view = frm->vwr_1->rect();
+  for (QAction* item : frm->BoardItems) {
+    item->trigger();
+    SCOPED_TRACE(item->text().toStdString());
+    ASSERT_TRUE(panel.Visible);
+    for (int cell = 0; cell < BoardCells; ++cell) {
+      if (frm->Board()[cell] == cellWater) continue;
+      for (const QPoint p : {ViewPointOf(Pad(RowOf(cell), ColOf(cell))), ViewPointOf(Frog(RowOf(cell), ColOf(cell)), kFrogBodyY)}) {
+        EXPECT_TRUE(view.adjusted(10, 10, -10, -10).contains(p)) << "cell " << cell << " at " << p.x() << "," << p.y();
+        EXPECT_FALSE(panelRect.contains(p)) << "cell " << cell << " under the panel";
+      }
+    }
+  }
+}
+
+TEST_F(BoardsMenu, APuzzlePlaysByPressesToOneFrogOnItsTarget) {
+  for (const char* name : {"Latin kereszt", "Francia (37)"}) {
+    SCOPED_TRACE(name);
+    Choose(QString::fromUtf8(name));
+    PlayToOneFrogOnTheTarget();
+    EXPECT_EQ(frm->FrogCount(), 1);
+    EXPECT_EQ(frm->Board()[frm->Game().Origin().TargetCell], cellFrog);
+    EXPECT_TRUE(frm->Pond->stx_GameOver->Visible);
+  }
+}
+
+TEST_F(BoardsMenu, RestartAfterSomeJumpsGivesTheBoardAgain) {
+  Choose("Görögkereszt");
+  const TBoard greek = frm->Board();
+  const TBoardOrigin origin = frm->Game().Origin();
+  PressFrog(4, 5);
+  PressPad(2, 5);
+  FinishJump();
+  PressFrog(5, 4);
+  PressPad(5, 2);
+  ASSERT_EQ(frm->Game().MadeCount(), 2u);
+  frm->FormKeyDown(Qt::Key_R, Qt::ControlModifier);  // in flight: Ctrl+R acts as its item does
+  EXPECT_EQ(frm->Board(), greek);
+  EXPECT_EQ(frm->FrogCount(), 9);
+  EXPECT_EQ(frm->Game().Origin(), origin);
+  EXPECT_FALSE(frm->Game().CanUndo());
+  EXPECT_FALSE(frm->Pond->ffm_FrogJump->Visible);
+  EXPECT_TRUE(Frog(3, 5).Visible);
+  EXPECT_TRUE(Frog(5, 3).Visible);
+  EXPECT_FALSE(Frog(2, 5).Visible);
+
+  PressFrog(4, 5);
+  PressPad(2, 5);
+  FinishJump();
+  ASSERT_EQ(frm->Game().MadeCount(), 1u);
+  frm->Restart1->trigger();
+  EXPECT_EQ(frm->Board(), greek);
+  EXPECT_EQ(frm->Game().Origin(), origin);
+}
+
+TEST_F(BoardsMenu, RestartOfALoadedLayoutGivesThatLayoutAgain) {
+  BoardLayout = ShippedLayout("nyil.vmp");
+  frm->StartGame({"mine.vmp"});
+  const TBoard loaded = frm->Board();
+  PressFrog(8, 4);
+  PressPad(6, 4);
+  FinishJump();
+  ASSERT_NE(frm->Board(), loaded);
+  frm->Restart1->trigger();
+  EXPECT_EQ(frm->Board(), loaded);
+  EXPECT_EQ(frm->Game().Origin().Name, "mine.vmp");
+}
+
+// A shipped board opened through the load dialog keeps its name and target; another file, even of
+// the same name elsewhere, is a loaded layout.
+TEST_F(BoardsMenu, AShippedBoardLoadedAsAFileIsThatBoard) {
+  const std::filesystem::path boards = QFile::encodeName(frm->DataDir + "Boards").toStdString();
+  EXPECT_EQ(frm->OriginOfLoadedFile(boards / "rombusz-41.vmp"), (TBoardOrigin{"Rombusz (41)", CellIndex(7, 5)}));
+  EXPECT_EQ(frm->OriginOfLoadedFile(boards / ".." / "Boards" / "francia-37.vmp"),
+            (TBoardOrigin{"Francia (37)", CellIndex(4, 5)}));
+  EXPECT_EQ(frm->OriginOfLoadedFile("/tmp/rombusz-41.vmp"), TBoardOrigin{"rombusz-41.vmp"});
+  EXPECT_EQ(frm->OriginOfLoadedFile(boards / "mine.vmp"), TBoardOrigin{"mine.vmp"});
+  EXPECT_EQ(frm->OriginOfLoadedFile(boards / PlusBoardFile), TBoardOrigin{}) << "the plus is New game's";
+}
+
+TEST_F(BoardsMenu, AMissingOrDamagedBoardFileIsReportedByNameAndTheGameGoesOn) {
+  const struct {
+    const char* what;
+    std::function<void(const QString&)> spoil;
+    const char* reason;
+  } cases[] = {
+      {"missing", [](const QString& boards) { QFile::remove(boards + "piramis.vmp"); }, "File not found"},
+      {"one byte short",
+       [](const QString& boards) {
+         QFile f(boards + "piramis.vmp");
+         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+         f.resize(120);
+       },
+       "Read beyond end of file"},
+      {"a frog on the border ring",
+       [](const QString& boards) {
+         QFile f(boards + "piramis.vmp");
+         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+         f.seek(5);
+         f.write("\1", 1);
+       },
+       "border ring"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UseOwnDataFolder(c.spoil);
+    frm->NewGame();
+    PressFrog(5, 3);
+    PressPad(5, 5);
+    FinishJump();
+    const TBoard before = frm->Board();
+    const QString text = BoxTextAfter(BoardItem("Piramis"));
+    EXPECT_TRUE(text.contains(data->filePath("Boards/piramis.vmp"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+    EXPECT_EQ(frm->Board(), before);
+    EXPECT_EQ(frm->Game().MadeCount(), 1u);
+    EXPECT_EQ(frm->Game().Origin(), TBoardOrigin{});
+    Choose("Nyíl");
+    EXPECT_EQ(frm->Board(), ShippedLayout("nyil.vmp")) << "the other boards still start";
+  }
+}
+
+TEST_F(BoardsMenu, ADamagedBoardsListLeavesTheBuiltInPlusAlone) {
+  UseOwnDataFolder([](const QString& boards) {
+    QFile f(boards + "boards.txt");
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("nyil.vmp\t5,5\n");
+  });
+  ASSERT_EQ(frm->BoardItems.size(), 1u);
+  EXPECT_EQ(frm->BoardItems[0]->text(), "Plusz (45)");
+  frm->BoardItems[0]->trigger();
+  EXPECT_EQ(frm->Board(), DefaultLayout);
+}
+}  // namespace

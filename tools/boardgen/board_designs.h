@@ -1,0 +1,21 @@
+#pragma once
+// The shipped boards as drawn: the 9 x 9 middle of the grid (the border ring around it is water),
+// their names and their targets, in the order of the "Pályák" menu.
+#include <array>
+#include <optional>
+#include <span>
+
+struct TBoardDesign {
+  const char* File;
+  const char* HungarianName;
+  const char* EnglishName;
+  // Rows 1..9 of the grid, columns 1..9: ' ' water, '.' pad without a frog, 'o' frog.
+  std::array<const char*, 9> Middle;
+  // The last frog's cell (row, col on the grid): the centre pad (5, 5) unless one frog can never
+  // end there, which the generator then proves.
+  std::array<int, 2> Target;
+  // A classic board drawn full of frogs: the pad emptied for the start (row, col on the grid).
+  std::optional<std::array<int, 2>> StartHole;
+};
+
+std::span<const TBoardDesign> BoardDesigns();
