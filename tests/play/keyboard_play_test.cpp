@@ -192,8 +192,10 @@ TEST_F(KeyPlay, TheRingsGoOnAJumpUndoNewGameAndLoad) {
 
 TEST_F(KeyPlay, TheRingsPulseAndAreNotDrawnWhileHidden) {
   frm->NewGame();
+  // A frame drawn now: grabbing renders one for certain, where a repaint may leave the count of
+  // the last pick pass standing.
   auto drawCalls = [&] {
-    frm->vwr_1->repaint();
+    frm->vwr_1->grabFramebuffer();
     return frm->vwr_1->LastDrawCalls();
   };
   const int nothingSelected = drawCalls();
