@@ -94,6 +94,7 @@ struct TDamagedCase {
   const char* what;
   QByteArray bytes;
 };
+void PrintTo(const TDamagedCase& c, std::ostream* os) { *os << c.what; }
 
 class DamagedSettings : public Settings, public ::testing::WithParamInterface<TDamagedCase> {};
 
