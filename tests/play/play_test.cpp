@@ -48,6 +48,7 @@ struct IllegalPress {
   const char* what;
   int row, col;
 };
+void PrintTo(const IllegalPress& p, std::ostream* os) { *os << p.what; }
 
 class IllegalPad : public PlayWindow, public ::testing::WithParamInterface<IllegalPress> {};
 
