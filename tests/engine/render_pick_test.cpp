@@ -9,6 +9,7 @@
 #include "engine/camera.h"
 #include "engine/scene.h"
 #include "engine/scene_viewer.h"
+#include "engine/shader_programs.h"
 #include "engine/sky_dome.h"
 #include "engine/text_objects.h"
 
@@ -232,4 +233,32 @@ TEST_F(RenderPick, SpritesAndTextsArePickedTheSkyIsNot) {
   const int x = int((clip.x / clip.w * 0.5f + 0.5f) * viewer->width());
   const int y = int((0.5f - clip.y / clip.w * 0.5f) * viewer->height());
   EXPECT_EQ(viewer->GetPickedObject(x, y), &text);
+}
+
+// Uniform values are loaded only when they change: a material whose colour changes between
+// frames, and two materials taking turns in one frame under the same variant, each show their own.
+TEST_F(RenderPick, EachDrawShowsItsOwnMaterialAlsoWhenValuesReturn) {
+  left->Visible = right->Visible = false;
+  auto plain = [this](const char* name, glm::vec3 at, glm::vec4 colour) -> TGLFreeForm& {
+    auto& square = scene.Objects().AddNewChild<TGLFreeForm>(name);
+    square.MeshObjects = Square();
+    square.StructureChanged();
+    square.Material.Diffuse = colour;
+    square.Material.Ambient = glm::vec4(0.0f);
+    square.Material.Emission = glm::vec4(0.0f);
+    square.SetPosition(at);
+    return square;
+  };
+  auto& red = plain("red", {-3, 0, 0}, {1, 0, 0, 1});
+  auto& green = plain("green", {0, 0, 0}, {0, 1, 0, 1});
+  auto& red2 = plain("red again", {3, 0, 0}, {1, 0, 0, 1});
+  viewer->update();
+  const QImage first = viewer->grabFramebuffer();
+  EXPECT_EQ(first.pixelColor(ScreenOf(red)), QColor(255, 0, 0));
+  EXPECT_EQ(first.pixelColor(ScreenOf(green)), QColor(0, 255, 0));
+  EXPECT_EQ(first.pixelColor(ScreenOf(red2)), QColor(255, 0, 0));
+  green.Material.Diffuse = {0, 0, 1, 1};
+  const QImage second = viewer->grabFramebuffer();
+  EXPECT_EQ(second.pixelColor(ScreenOf(green)), QColor(0, 0, 255));
+  EXPECT_EQ(second.pixelColor(ScreenOf(red2)), QColor(255, 0, 0));
 }
