@@ -541,7 +541,7 @@ void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width,
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
   glEnable(GL_PROGRAM_POINT_SIZE);
-  glDisable(GL_MULTISAMPLE);
+  glEnable(GL_MULTISAMPLE);  // smooth edges where the view has samples; no effect where it has none
 
   SetFrameUniforms(list, picking);
   DrawMeshes(OpaqueOrder(list.opaque), picking);

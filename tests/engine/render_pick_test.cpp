@@ -9,6 +9,7 @@
 #include "engine/camera.h"
 #include "engine/scene.h"
 #include "engine/scene_viewer.h"
+#include "engine/multisampling.h"
 #include "engine/shader_programs.h"
 #include "engine/sky_dome.h"
 #include "engine/text_objects.h"
@@ -273,4 +274,31 @@ TEST_F(RenderPick, EachDrawShowsItsOwnMaterialAlsoWhenValuesReturn) {
   const QImage second = viewer->grabFramebuffer();
   EXPECT_EQ(second.pixelColor(ScreenOf(green)), QColor(0, 0, 255));
   EXPECT_EQ(second.pixelColor(ScreenOf(red2)), QColor(255, 0, 0));
+}
+
+// A view given 4 samples per pixel (the setting forcing smooth edges) draws the same objects,
+// with blended colours along their edges, and picks as a single-sampled one does.
+TEST_F(RenderPick, AMultisampledViewDrawsSmoothEdgesAndPicks) {
+  TGLSceneViewer smooth;
+  SetMultisampleCount(smooth, 4);
+  smooth.Scene = &scene;
+  smooth.Camera = camera;
+  smooth.resize(viewer->size());
+  smooth.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&smooth, 30000));
+  const QImage picture = smooth.grabFramebuffer();
+  EXPECT_EQ(picture.pixelColor(ScreenOf(*left)), QColor(0, 255, 0));
+  // Pixels that are neither the squares' green nor the background's blue: only along edges.
+  const auto blended = [](const QImage& image) {
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        count += c != QColor(0, 255, 0) && c != QColor(0, 0, 255);
+      }
+    return count;
+  };
+  EXPECT_GT(blended(picture), 0);
+  EXPECT_EQ(smooth.GetPickedObject(ScreenOf(*right).x(), ScreenOf(*right).y()), right);
+  EXPECT_EQ(blended(viewer->grabFramebuffer()), 0) << "the single-sampled view has hard edges";
 }
