@@ -11,6 +11,7 @@ constexpr const char* kSoundKey = "Sound";
 constexpr const char* kShowTargetsKey = "ShowTargets";
 constexpr const char* kShowSolvableKey = "ShowSolvable";
 constexpr const char* kBestGroup = "BestResults";
+constexpr const char* kMultisamplingKey = "Multisampling";
 
 // IniFormat in UserScope: a plain text file in the per-user configuration folder.
 QSettings PlayerStore() { return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication); }
@@ -42,6 +43,14 @@ TPlayerSettings ReadPlayerSettings() {
   if (store.status() != QSettings::NoError) return defaults;
   return {ReadFlag(store, kSoundKey, defaults.Sound), ReadFlag(store, kShowTargetsKey, defaults.ShowTargets),
           ReadFlag(store, kShowSolvableKey, defaults.ShowSolvable)};
+}
+
+engine::TMultisampling ReadMultisamplingSetting() {
+  const QSettings store = PlayerStore();
+  const QString text = store.value(kMultisamplingKey).toString().trimmed().toLower();
+  if (text == "on") return engine::TMultisampling::On;
+  if (text == "off") return engine::TMultisampling::Off;
+  return engine::TMultisampling::Auto;
 }
 
 bool WritePlayerSettings(const TPlayerSettings& settings) {

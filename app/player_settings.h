@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "engine/multisampling.h"
 #include "game/cells.h"
 #include "game/game_result.h"
 
@@ -25,5 +26,8 @@ bool WritePlayerSettings(const TPlayerSettings& settings);
 std::optional<TGameResult> ReadBestResult(const TBoard& layout);
 // Keeps `result` for the board when it beats the kept one; returns the best result after.
 TGameResult RecordResult(const TBoard& layout, const TGameResult& result);
+// Smooth edges: "Multisampling=on" or "off" in the settings file forces them on or off; without
+// it (or with any other value) they follow the renderer.
+engine::TMultisampling ReadMultisamplingSetting();
 // The file the settings live in.
 QString PlayerSettingsFile();

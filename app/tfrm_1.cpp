@@ -78,6 +78,9 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
   vwr_1->OnResize = [this] { FormResize(); };
   layout->addWidget(vwr_1);
   vwf_1 = new engine::TGLFullScreenViewer(this);
+  const int samples = engine::ChooseMultisampleCount(ReadMultisamplingSetting());
+  engine::SetMultisampleCount(*vwr_1, samples);
+  vwf_1->Samples = samples;
   SetUpFullScreenViewer(*vwf_1, *Pond);
   const auto mouseDown = [this](QMouseEvent* e) {
     vwr_1MouseDown(e->buttons() | e->button(), e->position().toPoint().x(), e->position().toPoint().y());

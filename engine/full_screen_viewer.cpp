@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "engine/multisampling.h"
+
 namespace engine {
 
 TGLFullScreenViewer::TGLFullScreenViewer(QObject* owner) : QObject(owner) {}
@@ -16,6 +18,7 @@ void TGLFullScreenViewer::SetActive(bool on) {
   }
   viewer_ = std::make_unique<TGLSceneViewer>();
   viewer_->setWindowFlag(Qt::FramelessWindowHint);
+  SetMultisampleCount(*viewer_, Samples);
   viewer_->Scene = Scene;
   viewer_->Camera = Camera;
   viewer_->Buffer = Buffer;

@@ -21,6 +21,7 @@ class TGLFullScreenViewer : public QObject {
   TGLRenderSettings Buffer;
   int Width = 800;   // replaced by the screen's size when activated
   int Height = 600;
+  int Samples = 0;  // per pixel, for the viewer made when activated
 
   bool Active() const { return viewer_ != nullptr; }
   void SetActive(bool on);

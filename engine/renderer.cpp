@@ -15,7 +15,6 @@
 #include "engine/camera.h"
 #include "engine/draw_list.h"
 #include "engine/height_field.h"
-#include "engine/renderer_shaders.h"
 #include "engine/scene.h"
 #include "engine/sky_dome.h"
 #include "engine/space_text_mesh.h"
@@ -37,7 +36,7 @@ struct TGLRenderer::Instance {
 
 namespace {
 
-enum Mode { kLit = 0, kColor = 1, kTextureColor = 2, kId = 3, kPoint = 4 };
+enum Mode { kLit = smLit, kColor = smColor, kTextureColor = smTextureColor, kId = smId, kPoint = smPoint };
 constexpr float kPi = 3.14159265358979323846f;
 
 // The sky dome's bands as coloured triangles on the unit sphere (zenith +Z).
@@ -88,86 +87,18 @@ TGLImage HalfSize(const TGLImage& above) {
 TGLRenderer::TGLRenderer() = default;
 TGLRenderer::~TGLRenderer() = default;
 
-namespace {
-enum Variant : unsigned {
-  kTexturedBit = 1u << 3, kLightingBit = 1u << 4, kAlphaTestBit = 1u << 5, kFogBit = 1u << 6, kSkyDepthBit = 1u << 7
-};
-}  // namespace
-
-GLuint TGLRenderer::CompileProgram(unsigned variant) {
-  std::string defines = "#version 330 core\n#define MODE " + std::to_string(variant & 7u) + "\n";
-  if (variant & kTexturedBit) defines += "#define TEXTURED\n";
-  if (variant & kLightingBit) defines += "#define LIGHTING\n";
-  if (variant & kAlphaTestBit) defines += "#define ALPHA_TEST\n";
-  if (variant & kFogBit) defines += "#define FOG\n";
-  if (variant & kSkyDepthBit) defines += "#define SKY_DEPTH\n";
-  auto compile = [this, &defines](GLenum type, const char* body) {
-    const GLuint s = glCreateShader(type);
-    const char* parts[] = {defines.c_str(), body};
-    glShaderSource(s, 2, parts, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-      char log[2048] = {};
-      glGetShaderInfoLog(s, sizeof log, nullptr, log);
-      glDeleteShader(s);
-      throw std::runtime_error(std::string("shader does not compile: ") + log);
-    }
-    return s;
-  };
-  const GLuint vs = compile(GL_VERTEX_SHADER, shaders::kVertex);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, shaders::kFragment);
-  const GLuint p = glCreateProgram();
-  glAttachShader(p, vs);
-  glAttachShader(p, fs);
-  glLinkProgram(p);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(p, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    glDeleteProgram(p);
-    throw std::runtime_error("shader program does not link");
-  }
-  return p;
-}
-
-GLuint TGLRenderer::ProgramFor(unsigned variant) {
-  auto it = programs_.find(variant);
-  if (it != programs_.end()) return it->second;
-  const GLuint p = CompileProgram(variant);
-  programs_[variant] = p;
-  return p;
-}
-
 void TGLRenderer::Flush() {
   const bool lit = st_.mode == kLit;
   unsigned variant = static_cast<unsigned>(st_.mode);
-  if (lit && st_.textured) variant |= kTexturedBit;
+  if (lit && st_.textured) variant |= soTextured;
   // A decal texture without transparency replaces the lit colour entirely: no lighting needed.
-  if (lit && st_.lighting && !(st_.textured && st_.opaqueDecal)) variant |= kLightingBit;
+  if (lit && st_.lighting && !(st_.textured && st_.opaqueDecal)) variant |= soLighting;
   // Under an opaque decal the alpha is the material's own: the test can only fail when that is 0.
   const bool alphaDecided = lit && st_.textured && st_.opaqueDecal && st_.diffuse.a > 0.0f;
-  if (st_.alphaTest && st_.mode != kId && !alphaDecided) variant |= kAlphaTestBit;
-  if (st_.fog && st_.mode != kId) variant |= kFogBit;
-  if (st_.skyDepth) variant |= kSkyDepthBit;
-  const GLuint p = ProgramFor(variant);
-  glUseProgram(p);
-  auto at = [&](const char* name) { return glGetUniformLocation(p, name); };
-  glUniformMatrix4fv(at("uView"), 1, GL_FALSE, glm::value_ptr(st_.view));
-  glUniformMatrix4fv(at("uProj"), 1, GL_FALSE, glm::value_ptr(st_.proj));
-  glUniform1f(at("uPointScale"), st_.pointScale);
-  glUniform1i(at("uTex"), 0);
-  glUniform4fv(at("uAmbient"), 1, glm::value_ptr(st_.ambient));
-  glUniform4fv(at("uDiffuse"), 1, glm::value_ptr(st_.diffuse));
-  glUniform4fv(at("uEmission"), 1, glm::value_ptr(st_.emission));
-  glUniform3fv(at("uLightDir"), 1, glm::value_ptr(st_.lightDir));
-  glUniform4fv(at("uLightAmbient"), 1, glm::value_ptr(st_.lightAmbient));
-  glUniform4fv(at("uLightDiffuse"), 1, glm::value_ptr(st_.lightDiffuse));
-  glUniform1f(at("uFogStart"), st_.fogStart);
-  glUniform1f(at("uFogEnd"), st_.fogEnd);
-  glUniform3fv(at("uFogColor"), 1, glm::value_ptr(st_.fogColor));
+  if (st_.alphaTest && st_.mode != kId && !alphaDecided) variant |= soAlphaTest;
+  if (st_.fog && st_.mode != kId) variant |= soFog;
+  if (st_.skyDepth) variant |= soSkyDepth;
+  programs_.Use(variant, st_);
 }
 
 void TGLRenderer::Init() {
@@ -178,6 +109,8 @@ void TGLRenderer::Init() {
   glGenBuffers(1, &instanceVbo_);
   glGenBuffers(1, &singleInstanceVbo_);
   initialized_ = true;
+  // Every variant now, with the first frame, rather than one at a time at the first jump or splash.
+  programs_.Compile(ReachableShaderVariants());
 }
 
 void TGLRenderer::Release() {
@@ -193,8 +126,7 @@ void TGLRenderer::Release() {
   glDeleteBuffers(1, &instanceVbo_);
   glDeleteBuffers(1, &singleInstanceVbo_);
   glDeleteVertexArrays(1, &vao_);
-  for (auto& [variant, p] : programs_) glDeleteProgram(p);
-  programs_.clear();
+  programs_.Release();
   if (pickFbo_) {
     glDeleteFramebuffers(1, &pickFbo_);
     glDeleteRenderbuffers(1, &pickColor_);
@@ -609,7 +541,7 @@ void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width,
   glCullFace(GL_BACK);
   glFrontFace(GL_CCW);
   glEnable(GL_PROGRAM_POINT_SIZE);
-  glDisable(GL_MULTISAMPLE);
+  glEnable(GL_MULTISAMPLE);  // smooth edges where the view has samples; no effect where it has none
 
   SetFrameUniforms(list, picking);
   DrawMeshes(OpaqueOrder(list.opaque), picking);

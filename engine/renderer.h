@@ -12,6 +12,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/material.h"
+#include "engine/shader_programs.h"
 
 namespace engine {
 
@@ -64,7 +65,6 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   };
 
   void Init();
-  GLuint CompileProgram(unsigned variant);
   GpuMesh* MeshFor(const TGLBaseSceneObject& geometryOwner);
   void UploadMesh(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
   const GpuTexture& TextureFor(const std::shared_ptr<const TGLImage>& image);
@@ -84,23 +84,15 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   void DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool picking);
   float IdOf(TGLBaseSceneObject* o);
   void Flush();  // selects the shader variant for st_ and loads its uniforms
-  GLuint ProgramFor(unsigned variant);
 
   bool initialized_ = false;
-  // What the next draw needs of the shaders.
-  struct ShaderState {
+  // What the next draw needs of the shaders: its variant's choices and its uniforms' values.
+  struct ShaderState : TShaderUniforms {
     int mode = 0;
     bool textured = false, opaqueDecal = false, lighting = false, alphaTest = false, fog = false, skyDepth = false;
-    float pointScale = 0.0f;
-    glm::mat4 view{1.0f}, proj{1.0f};
-    glm::vec4 ambient{0.2f}, diffuse{0.8f}, emission{0.0f};
-    glm::vec3 lightDir{0, 0, 1};
-    glm::vec4 lightAmbient{0.0f}, lightDiffuse{1.0f};
-    float fogStart = 50, fogEnd = 95;
-    glm::vec3 fogColor{0.0f};
   };
   ShaderState st_;
-  std::map<unsigned, GLuint> programs_;  // by variant
+  TShaderPrograms programs_;
   GLuint vao_ = 0;
   GLuint streamVbo_ = 0;
   GLuint instanceVbo_ = 0;

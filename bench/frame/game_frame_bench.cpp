@@ -6,6 +6,8 @@
 // and then lets the game run on its own clock at the display's refresh for a few seconds, to
 // see the frame rate it holds and the CPU it takes (cores used = CPU time / wall time).
 //
+// It also times each frame of the first 5 s of a game alone, for the longest against the median.
+//
 //   vumli_game_frame_bench [--frames N] [--paced-seconds S] [--screenshot FILE] [--hide NAME,NAME...]
 //
 // --hide hides the named objects of the scene, to see what each one costs.
@@ -101,8 +103,10 @@ class Player {
 };
 
 // `frames` frames, each timed alone: with `game`, a 1/60 s scene step (jumps started between
-// frames are not timed) and a drawing; without, a clear and swap.
-Cost Frames(Tfrm_1& frm, Player& player, bool game, int frames, int& withFlightAndSplash) {
+// frames are not timed) and a drawing; without, a clear and swap. `eachMs`, when given, gets
+// every frame's wall milliseconds.
+Cost Frames(Tfrm_1& frm, Player& player, bool game, int frames, int& withFlightAndSplash,
+            std::vector<double>* eachMs = nullptr) {
   Cost c;
   engine::TGLScene* scene = frm.vwr_1->Scene;
   if (!game) frm.vwr_1->Scene = nullptr;
@@ -121,6 +125,7 @@ Cost Frames(Tfrm_1& frm, Player& player, bool game, int frames, int& withFlightA
     QCoreApplication::processEvents();
     Finish(*frm.vwr_1);
     c.Add({t.nsecsElapsed() * 1e-6, (ProcessCpuSeconds() - cpu0) * 1e3, 1});
+    if (eachMs) eachMs->push_back(t.nsecsElapsed() * 1e-6);
     if (game && player.Flying() && frm.fxm_Splash->ParticleCount() > 0) ++withFlightAndSplash;
   }
   frm.vwr_1->Scene = scene;
@@ -197,12 +202,25 @@ int main(int argc, char** argv) {
     if (engine::TGLBaseSceneObject* o = frm.Pond->scn_1.FindChild(name.toStdString())) o->Visible = false;
 
   Player player(frm);
-  frm.NewGame();
-  // Warm-up: uploads, then play on until the first splash, so droplets are alive from here on.
+  // The title's frame, as the player sees it before a game: what it uploads is start-up's cost.
   int counted = 0;
-  Frames(frm, player, true, 10, counted);
+  Frames(frm, player, false, 1, counted);
+  frm.vwr_1->repaint();
+  QCoreApplication::processEvents();
+  Finish(*frm.vwr_1);
+  frm.NewGame();
+  // The first seconds of a game, each frame timed: the first jump and the first splash are where
+  // a shader or texture first used would hitch. Play then goes on from here, droplets alive.
+  std::vector<double> firstMs;
+  const int firstFrames = 5 * 60;
+  Frames(frm, player, true, firstFrames, counted, &firstMs);
   for (int i = 0; i < 600 && frm.fxm_Splash->ParticleCount() == 0; ++i) Frames(frm, player, true, 1, counted);
   Frames(frm, player, false, 10, counted);
+  const auto longest = std::max_element(firstMs.begin(), firstMs.end());
+  const double longestMs = *longest;
+  const auto longestAt = longest - firstMs.begin();
+  std::nth_element(firstMs.begin(), firstMs.begin() + firstMs.size() / 2, firstMs.end());
+  const double medianMs = firstMs[firstMs.size() / 2];
   if (!screenshot.empty()) frm.vwr_1->grabFramebuffer().save(QString::fromStdString(screenshot));
 
   // Alternate blocks so both see the same machine load.
@@ -225,6 +243,9 @@ int main(int argc, char** argv) {
   std::printf("game frames with a frog in flight and splash droplets alive: %d of %d\n", withFlightAndSplash,
               game.frames);
   std::printf("draw calls per game frame: %d\n", frm.vwr_1->LastDrawCalls());
+  std::printf("first %d frames of a game (first jump, first splash): longest %.2f ms (frame %d), median %.2f ms, "
+              "ratio %.2f\n",
+              firstFrames, longestMs, static_cast<int>(longestAt) + 1, medianMs, longestMs / medianMs);
   std::printf("              wall ms   cpu ms (all threads)\n");
   std::printf("game frame:  %8.2f %8.2f\n", ms(game.wallMs, game.frames), ms(game.cpuMs, game.frames));
   std::printf("empty frame: %8.2f %8.2f\n", ms(empty.wallMs, empty.frames), ms(empty.cpuMs, empty.frames));

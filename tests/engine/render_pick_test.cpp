@@ -9,6 +9,8 @@
 #include "engine/camera.h"
 #include "engine/scene.h"
 #include "engine/scene_viewer.h"
+#include "engine/multisampling.h"
+#include "engine/shader_programs.h"
 #include "engine/sky_dome.h"
 #include "engine/text_objects.h"
 
@@ -232,4 +234,71 @@ TEST_F(RenderPick, SpritesAndTextsArePickedTheSkyIsNot) {
   const int x = int((clip.x / clip.w * 0.5f + 0.5f) * viewer->width());
   const int y = int((0.5f - clip.y / clip.w * 0.5f) * viewer->height());
   EXPECT_EQ(viewer->GetPickedObject(x, y), &text);
+}
+
+// The renderer compiles every variant a draw can ask for before its first frame: each one must
+// compile and link (a combination of options that does not would otherwise fail a later draw).
+TEST_F(RenderPick, EveryShaderVariantCompilesAndLinks) {
+  const std::vector<unsigned> variants = ReachableShaderVariants();
+  viewer->makeCurrent();
+  TShaderPrograms programs;
+  EXPECT_NO_THROW(programs.Compile(variants));
+  EXPECT_EQ(programs.Count(), variants.size());
+  programs.Release();
+  viewer->doneCurrent();
+}
+
+// Uniform values are loaded only when they change: a material whose colour changes between
+// frames, and two materials taking turns in one frame under the same variant, each show their own.
+TEST_F(RenderPick, EachDrawShowsItsOwnMaterialAlsoWhenValuesReturn) {
+  left->Visible = right->Visible = false;
+  auto plain = [this](const char* name, glm::vec3 at, glm::vec4 colour) -> TGLFreeForm& {
+    auto& square = scene.Objects().AddNewChild<TGLFreeForm>(name);
+    square.MeshObjects = Square();
+    square.StructureChanged();
+    square.Material.Diffuse = colour;
+    square.Material.Ambient = glm::vec4(0.0f);
+    square.Material.Emission = glm::vec4(0.0f);
+    square.SetPosition(at);
+    return square;
+  };
+  auto& red = plain("red", {-3, 0, 0}, {1, 0, 0, 1});
+  auto& green = plain("green", {0, 0, 0}, {0, 1, 0, 1});
+  auto& red2 = plain("red again", {3, 0, 0}, {1, 0, 0, 1});
+  viewer->update();
+  const QImage first = viewer->grabFramebuffer();
+  EXPECT_EQ(first.pixelColor(ScreenOf(red)), QColor(255, 0, 0));
+  EXPECT_EQ(first.pixelColor(ScreenOf(green)), QColor(0, 255, 0));
+  EXPECT_EQ(first.pixelColor(ScreenOf(red2)), QColor(255, 0, 0));
+  green.Material.Diffuse = {0, 0, 1, 1};
+  const QImage second = viewer->grabFramebuffer();
+  EXPECT_EQ(second.pixelColor(ScreenOf(green)), QColor(0, 0, 255));
+  EXPECT_EQ(second.pixelColor(ScreenOf(red2)), QColor(255, 0, 0));
+}
+
+// A view given 4 samples per pixel (the setting forcing smooth edges) draws the same objects,
+// with blended colours along their edges, and picks as a single-sampled one does.
+TEST_F(RenderPick, AMultisampledViewDrawsSmoothEdgesAndPicks) {
+  TGLSceneViewer smooth;
+  SetMultisampleCount(smooth, 4);
+  smooth.Scene = &scene;
+  smooth.Camera = camera;
+  smooth.resize(viewer->size());
+  smooth.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&smooth, 30000));
+  const QImage picture = smooth.grabFramebuffer();
+  EXPECT_EQ(picture.pixelColor(ScreenOf(*left)), QColor(0, 255, 0));
+  // Pixels that are neither the squares' green nor the background's blue: only along edges.
+  const auto blended = [](const QImage& image) {
+    int count = 0;
+    for (int x = 0; x < image.width(); ++x)
+      for (int y = 0; y < image.height(); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        count += c != QColor(0, 255, 0) && c != QColor(0, 0, 255);
+      }
+    return count;
+  };
+  EXPECT_GT(blended(picture), 0);
+  EXPECT_EQ(smooth.GetPickedObject(ScreenOf(*right).x(), ScreenOf(*right).y()), right);
+  EXPECT_EQ(blended(viewer->grabFramebuffer()), 0) << "the single-sampled view has hard edges";
 }
