@@ -109,8 +109,6 @@ void TGLRenderer::Init() {
   glGenBuffers(1, &instanceVbo_);
   glGenBuffers(1, &singleInstanceVbo_);
   initialized_ = true;
-  // Every variant now, with the first frame, rather than one at a time at the first jump or splash.
-  programs_.Compile(ReachableShaderVariants());
 }
 
 void TGLRenderer::Release() {

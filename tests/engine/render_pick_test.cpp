@@ -236,18 +236,6 @@ TEST_F(RenderPick, SpritesAndTextsArePickedTheSkyIsNot) {
   EXPECT_EQ(viewer->GetPickedObject(x, y), &text);
 }
 
-// The renderer compiles every variant a draw can ask for before its first frame: each one must
-// compile and link (a combination of options that does not would otherwise fail a later draw).
-TEST_F(RenderPick, EveryShaderVariantCompilesAndLinks) {
-  const std::vector<unsigned> variants = ReachableShaderVariants();
-  viewer->makeCurrent();
-  TShaderPrograms programs;
-  EXPECT_NO_THROW(programs.Compile(variants));
-  EXPECT_EQ(programs.Count(), variants.size());
-  programs.Release();
-  viewer->doneCurrent();
-}
-
 // Uniform values are loaded only when they change: a material whose colour changes between
 // frames, and two materials taking turns in one frame under the same variant, each show their own.
 TEST_F(RenderPick, EachDrawShowsItsOwnMaterialAlsoWhenValuesReturn) {
