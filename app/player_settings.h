@@ -1,6 +1,6 @@
 #pragma once
 // The player's choices kept between runs, in the standard per-user place (on Linux
-// ~/.config/Vumli/Vumli.conf). Every setting the game keeps goes through this one store, so the
+// ~/.config/Vumli/Vumli.ini). Every setting the game keeps goes through this one store, so the
 // store's names are set here once and do not depend on the application object.
 #include <QString>
 #include <optional>
