@@ -1,7 +1,8 @@
 // vumli-bench-solver [--samples N] [--budget-ms MS] [--seed S] [--max-nodes N] [--detail] [LAYOUT.vmp | FOLDER]...
-// How fast the solver answers in play: positions sampled from seeded random games on the
-// built-in pond and on every layout given (a folder stands for its *.vmp files), live and dead
-// ones, each asked as the game asks: "can one frog still be reached?" (the sign), the best finish
+// How fast the solver answers in play: positions sampled from seeded random games on every
+// layout given (a folder with a boards list stands for its boards, each with its target pad; a
+// folder without one for its *.vmp files, aimed at the centre), or on the built-in pond when
+// none is given, live and dead ones, each asked as the game asks: "can one frog still be reached?" (the sign), the best finish
 // with the fewest frogs proved (the sign's figure), and the hint towards the target pad. Prints
 // median, p99 and max answer time (wall and the solver thread's CPU time; the machine may be
 // shared) and how many answers were unknown when the budget ran out.
@@ -13,10 +14,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "game/board_manifest.h"
 #include "game/can_move.h"
 #include "game/layout_file.h"
 #include "game/layouts.h"
@@ -31,7 +34,11 @@ struct TOptions {
   std::uint64_t maxNodes = std::numeric_limits<std::uint64_t>::max();  // a budget the machine's load cannot change
   bool detail = false;                                                  // one line per position
   unsigned seed = 1;
-  std::vector<std::filesystem::path> layouts;
+  struct TLayout {
+    std::filesystem::path file;
+    std::optional<int> target;  // none: the centre, where it is a pad
+  };
+  std::vector<TLayout> layouts;
 };
 
 struct TTimes {
@@ -85,9 +92,8 @@ std::vector<TBoard> SamplePositions(const TBoard& layout, int samples, unsigned 
   return positions;
 }
 
-void BenchBoard(const std::string& name, const TBoard& layout, const TOptions& options) {
-  const std::optional<int> target =
-      layout[CentreCell] == cellEmpty || layout[CentreCell] == cellFrog ? std::optional<int>(CentreCell) : std::nullopt;
+void BenchBoard(const std::string& name, const TBoard& layout, std::optional<int> target, const TOptions& options) {
+  if (!target && (layout[CentreCell] == cellEmpty || layout[CentreCell] == cellFrog)) target = CentreCell;
   const std::vector<TBoard> positions = SamplePositions(layout, options.samples, options.seed);
   TFinishSolver solver(layout);  // one solver per board, as the game keeps one
   TTimes oneFrog, fewest, hint;
@@ -121,7 +127,10 @@ void BenchBoard(const std::string& name, const TBoard& layout, const TOptions& o
               positions.size(), live, dead, static_cast<int>(positions.size()) - live - dead, options.budgetMs);
   PrintRow("can one frog still be reached?", oneFrog);
   PrintRow("fewest frogs, proved", fewest);
-  PrintRow(target ? "hint (one frog on (5,5) first)" : "hint (no target pad)", hint);
+  const std::string hintRow =
+      target ? "hint (one frog on (" + std::to_string(RowOf(*target)) + "," + std::to_string(ColOf(*target)) + ") first)"
+             : std::string("hint (no target pad)");
+  PrintRow(hintRow.c_str(), hint);
 }
 
 bool ParseOptions(int argc, char** argv, TOptions& options) {
@@ -136,14 +145,17 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
       if (arg == "--samples") options.samples = static_cast<int>(value);
       if (arg == "--budget-ms") options.budgetMs = static_cast<int>(value);
       if (arg == "--seed") options.seed = static_cast<unsigned>(value);
+    } else if (std::filesystem::is_directory(arg) && std::filesystem::exists(std::filesystem::path(arg) / "boards.txt")) {
+      for (const TShippedBoard& board : ReadBoardManifest(std::filesystem::path(arg) / "boards.txt"))
+        options.layouts.push_back({std::filesystem::path(arg) / board.File, board.TargetCell});
     } else if (std::filesystem::is_directory(arg)) {
       std::vector<std::filesystem::path> files;
       for (const auto& entry : std::filesystem::directory_iterator(arg))
         if (entry.path().extension() == LayoutFileExtension) files.push_back(entry.path());
       std::sort(files.begin(), files.end());
-      options.layouts.insert(options.layouts.end(), files.begin(), files.end());
+      for (const auto& file : files) options.layouts.push_back({file, std::nullopt});
     } else if (!arg.empty() && arg[0] != '-') {
-      options.layouts.emplace_back(arg);
+      options.layouts.push_back({arg, std::nullopt});
     } else {
       return false;
     }
@@ -154,12 +166,19 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
 
 int main(int argc, char** argv) {
   TOptions options;
-  if (!ParseOptions(argc, argv, options)) {
+  bool parsed = false;
+  try {
+    parsed = ParseOptions(argc, argv, options);
+  } catch (const EBoardManifest& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 2;
+  }
+  if (!parsed) {
     std::fprintf(stderr, "usage: vumli-bench-solver [--samples N] [--budget-ms MS] [--seed S] [--max-nodes N] [--detail] [LAYOUT.vmp | FOLDER]...\n");
     return 2;
   }
-  BenchBoard("plus-shaped pond (built in)", DefaultLayout, options);
-  for (const std::filesystem::path& file : options.layouts) {
+  if (options.layouts.empty()) BenchBoard("plus-shaped pond (built in)", DefaultLayout, std::nullopt, options);
+  for (const auto& [file, target] : options.layouts) {
     TBoard layout{};
     try {
       LoadLayout(file, layout);
@@ -167,7 +186,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
       return 2;
     }
-    BenchBoard(file.string(), layout, options);
+    BenchBoard(file.string(), layout, target, options);
   }
   return 0;
 }

@@ -212,6 +212,28 @@ TEST(Solver, OnlyMergesPositionsThatKeepTheTargetPad) {
 }
 
 // Dead ends that the cheap tests prove before any search: a budget of one position is enough.
+// A player on the way to the centre finish makes one wrong jump late in the game: before it one
+// frog can still be reached, after it two frogs are the fewest, and both answers come well
+// within what the game allows an answer (the window's table, a node budget far below a second).
+TEST(Solver, DecidesTheFirstJumpAfterWhichOneFrogIsOutOfReach) {
+  TBoard board = DefaultLayout;
+  const std::vector<TJump> line = CentreSolution();
+  board = Replay(board, {line.begin(), line.begin() + 28});
+  const TJump wrong{CellIndex(4, 5), CellIndex(4, 4), CellIndex(4, 3)};
+  const TBoard after = Replay(board, {wrong});
+
+  TFinishSolver solver(DefaultLayout, 18);
+  EXPECT_EQ(solver.OneFrogReachable(board, NodeBudget(200'000)), TOneFrog::Reachable);
+  const TFinishResult result = solver.Solve(after, Centre, NodeBudget(200'000));
+  EXPECT_EQ(result.kind, TFinishKind::FewestFrogs);
+  EXPECT_EQ(result.oneFrog, TOneFrog::Unreachable);
+  EXPECT_EQ(result.frogsLeft, 2);
+  EXPECT_TRUE(result.fewestProved);
+  EXPECT_EQ(CountFrogs(Replay(after, result.jumps)), 2);
+  std::map<TBoard, int> known;
+  EXPECT_EQ(FewestByBacktracking(after, known), 2) << "plain backtracking disagrees";
+}
+
 TEST(Solver, ProvesDeadEndsWithoutSearching) {
   struct TCase {
     const char* what;

@@ -13,6 +13,7 @@
 #include "engine/scene_viewer.h"
 #include "engine/text_objects.h"
 #include "game/layouts.h"
+#include "game/solver/finish_solver.h"
 #include "scene/cell_marks.h"
 #include "scene/pond_scene.h"
 #include "tests/play/play_fixture.h"
@@ -110,6 +111,23 @@ TEST_F(HintPlay, WithoutAJumpLeftTheHintSaysSoOnThePanel) {
   Key(Qt::Key_H);
   EXPECT_EQ(frm->Pond->htx_Hint->Text, "Nincs több ugrás.");
   EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+}
+
+// 28 jumps along the centre finish, then a wrong one: the sign is green before it and turns
+// amber, with the fewest frogs, on that very jump.
+TEST_F(HintPlay, TheSignTurnsAmberOnTheFirstJumpAfterWhichOneFrogIsOutOfReach) {
+  const std::vector<TJump> line = CentreSolution();
+  StartFrom(PlayJumps(DefaultLayout, {line.begin(), line.begin() + 28}));
+  ASSERT_TRUE(AwaitSign());
+  EXPECT_EQ(frm->SolvableSign().State, TSolvableState::Reachable);
+
+  PressFrog(4, 5);
+  PressPad(4, 3);
+  ASSERT_EQ(frm->FrogCount(), 15) << "the jump was not made";
+  EXPECT_EQ(frm->SolvableSign().State, TSolvableState::Working);
+  ASSERT_TRUE(AwaitSign());
+  EXPECT_EQ(frm->SolvableSign(), (TSolvableSign{TSolvableState::Unreachable, 2}));
+  EXPECT_EQ(frm->Pond->htx_Sign->Text, "legalább 2");
 }
 
 TEST_F(HintPlay, TheSignIsGreyWhileWorkingAmberForACutOffFrogAndGreenFromNewGame) {
