@@ -1,7 +1,8 @@
-// vumli-bench-solver [--samples N] [--budget-ms MS] [--seed S] [--max-nodes N] [--detail] [LAYOUT.vmp | FOLDER]...
+// vumli-bench-solver [--samples N] [--budget-ms MS] [--cpu-clock] [--seed S] [--max-nodes N] [--detail] [LAYOUT.vmp | FOLDER]...
 // How fast the solver answers in play: positions sampled from seeded random games on every
-// layout given (a folder with a boards list stands for its boards, each with its target pad; a
-// folder without one for its *.vmp files, aimed at the centre), or on the built-in pond when
+// layout given (a folder with a boards list stands for its boards, each with its target pad, as
+// does a file the list beside it names; a folder without one for its *.vmp files, aimed at the
+// centre), or on the built-in pond when
 // none is given, live and dead ones, each asked as the game asks: "can one frog still be reached?" (the sign), the best finish
 // with the fewest frogs proved (the sign's figure), and the hint towards the target pad. Prints
 // median, p99 and max answer time (wall and the solver thread's CPU time; the machine may be
@@ -33,6 +34,7 @@ struct TOptions {
   int budgetMs = 1000;
   std::uint64_t maxNodes = std::numeric_limits<std::uint64_t>::max();  // a budget the machine's load cannot change
   bool detail = false;                                                  // one line per position
+  bool cpuClock = false;  // the budget runs on the solver thread's CPU time: other work on a shared machine does not eat it
   unsigned seed = 1;
   struct TLayout {
     std::filesystem::path file;
@@ -100,7 +102,12 @@ void BenchBoard(const std::string& name, const TBoard& layout, std::optional<int
   int live = 0, dead = 0;
   const auto limits = [&] {
     TSearchLimits l;
-    l.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.budgetMs);
+    if (options.cpuClock)
+      l.clock = [] {
+        return std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double, std::milli>(ThreadCpuMs())));
+      };
+    l.deadline = l.clock() + std::chrono::milliseconds(options.budgetMs);
     l.maxNodes = options.maxNodes;
     return l;
   };
@@ -123,8 +130,9 @@ void BenchBoard(const std::string& name, const TBoard& layout, std::optional<int
     });
     Measure(hint, [&] { return solver.Solve(position, target, limits()).kind != TFinishKind::Unknown; });
   }
-  std::printf("%s: %zu positions (one frog reachable %d, unreachable %d, undecided %d), budget %d ms\n", name.c_str(),
-              positions.size(), live, dead, static_cast<int>(positions.size()) - live - dead, options.budgetMs);
+  std::printf("%s: %zu positions (one frog reachable %d, unreachable %d, undecided %d), budget %d ms%s\n", name.c_str(),
+              positions.size(), live, dead, static_cast<int>(positions.size()) - live - dead, options.budgetMs,
+              options.cpuClock ? " of CPU time" : "");
   PrintRow("can one frog still be reached?", oneFrog);
   PrintRow("fewest frogs, proved", fewest);
   const std::string hintRow =
@@ -133,11 +141,22 @@ void BenchBoard(const std::string& name, const TBoard& layout, std::optional<int
   PrintRow(hintRow.c_str(), hint);
 }
 
+// A layout file named in the boards list beside it has that board's target pad.
+std::optional<int> TargetInBoardsList(const std::filesystem::path& file) {
+  const std::filesystem::path list = file.parent_path() / "boards.txt";
+  if (!std::filesystem::exists(list)) return std::nullopt;
+  for (const TShippedBoard& board : ReadBoardManifest(list))
+    if (board.File == file.filename().string()) return board.TargetCell;
+  return std::nullopt;
+}
+
 bool ParseOptions(int argc, char** argv, TOptions& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--detail") {
       options.detail = true;
+    } else if (arg == "--cpu-clock") {
+      options.cpuClock = true;
     } else if ((arg == "--samples" || arg == "--budget-ms" || arg == "--seed" || arg == "--max-nodes") && i + 1 < argc) {
       const long long value = std::strtoll(argv[++i], nullptr, 10);
       if (value <= 0) return false;
@@ -155,7 +174,7 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
       std::sort(files.begin(), files.end());
       for (const auto& file : files) options.layouts.push_back({file, std::nullopt});
     } else if (!arg.empty() && arg[0] != '-') {
-      options.layouts.push_back({arg, std::nullopt});
+      options.layouts.push_back({arg, TargetInBoardsList(arg)});
     } else {
       return false;
     }
@@ -174,7 +193,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!parsed) {
-    std::fprintf(stderr, "usage: vumli-bench-solver [--samples N] [--budget-ms MS] [--seed S] [--max-nodes N] [--detail] [LAYOUT.vmp | FOLDER]...\n");
+    std::fprintf(stderr, "usage: vumli-bench-solver [--samples N] [--budget-ms MS] [--cpu-clock] [--seed S] [--max-nodes N] [--detail] [LAYOUT.vmp | FOLDER]...\n");
     return 2;
   }
   if (options.layouts.empty()) BenchBoard("plus-shaped pond (built in)", DefaultLayout, std::nullopt, options);

@@ -57,6 +57,19 @@ int MiddlePad(const TSolverBoard& board) {
   });
   return std::max(best, 0);
 }
+
+// The pads of `cells`, nearest to `from` first (ties by cell number, so answers repeat).
+std::vector<int> PadsByDistance(const TSolverBoard& board, TFrogMask cells, int from) {
+  std::vector<std::pair<int, int>> byDistance;
+  ForEachCell(cells & board.Pads(), [&](int cell) {
+    const int dr = RowOf(cell) - RowOf(from), dc = ColOf(cell) - ColOf(from);
+    byDistance.emplace_back(dr * dr + dc * dc, cell);
+  });
+  std::sort(byDistance.begin(), byDistance.end());
+  std::vector<int> pads;
+  for (const auto& [distance, cell] : byDistance) pads.push_back(cell);
+  return pads;
+}
 }  // namespace
 
 TFinishSolver::TFinishSolver(const TBoard& layout, int tableSizeLog2)
@@ -87,8 +100,15 @@ TAnswer TFinishSolver::OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, s
   return InRounds(
       budget, jumps,
       [&](std::size_t width) {
-        TBeamResult quick = BeamSearch(board_, frogs, finishCells, MiddlePad(board_), width, allSymmetries_, budget);
-        if (!quick.gaveUp) beamFewest_ = quick.toFewest;
+        // Drawn to each pad a frog may finish on in turn, the middle one first: a position whose
+        // only finishes lie far out is not found by a search drawn to the middle.
+        TBeamResult quick;
+        for (int aim : PadsByDistance(board_, finishCells, MiddlePad(board_))) {
+          quick = BeamSearch(board_, frogs, finishCells, aim, width, allSymmetries_, budget);
+          if (quick.gaveUp) return quick;
+          if (!beamFewest_ || quick.toFewest.size() > beamFewest_->size()) beamFewest_ = quick.toFewest;
+          if (quick.toGoal) return quick;
+        }
         return quick;
       },
       [&] {
