@@ -19,9 +19,10 @@ struct TRound {
 };
 constexpr TRound Rounds[] = {{BeamWidth, 20'000}, {4 * BeamWidth, 100'000}, {16 * BeamWidth, 0}};  // 0: no cap
 
-// Runs the rounds: `quick(width)` gives the quick search's result, `deep()` the depth-first answer.
-template <class Quick, class Deep>
-TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick, Deep&& deep) {
+// Runs the rounds: `quick(width)` gives the quick search's result, `deep()` the depth-first answer;
+// `between(width)` runs after a round that settled nothing.
+template <class Quick, class Deep, class Between>
+TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick, Deep&& deep, Between&& between) {
   for (const TRound& round : Rounds) {
     TBeamResult found = quick(round.beamWidth);
     if (found.gaveUp) return TAnswer::GaveUp;
@@ -34,8 +35,15 @@ TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick
     const bool capped = budget.Capped();
     budget.Uncap();
     if (answer != TAnswer::GaveUp || !capped) return answer;
+    between(round.beamWidth);
+    if (budget.Exhausted()) return TAnswer::GaveUp;
   }
   return TAnswer::GaveUp;
+}
+
+template <class Quick, class Deep>
+TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick, Deep&& deep) {
+  return InRounds(budget, jumps, quick, deep, [](std::size_t) {});
 }
 
 TFinishResult Stopped(const TSearchBudget& budget, TOneFrog oneFrog) {
@@ -91,6 +99,22 @@ std::vector<TFinishCellTest> TFinishSolver::TestsFor(TFrogMask cells) {
   return tests;
 }
 
+// Drawn to the middle pad, and with `everyPad` to each pad a frog may finish on in turn: a
+// position whose only finishes lie far out is not found by a search drawn to the middle.
+TBeamResult TFinishSolver::BeamToAnyFinish(TFrogMask frogs, TFrogMask finishCells, std::size_t width,
+                                           TSearchBudget& budget, bool everyPad) {
+  TBeamResult quick;
+  std::vector<int> aims = PadsByDistance(board_, finishCells, MiddlePad(board_));
+  if (!everyPad) aims = {MiddlePad(board_)};
+  for (int aim : aims) {
+    quick = BeamSearch(board_, frogs, finishCells, aim, width, allSymmetries_, budget);
+    if (quick.gaveUp) return quick;
+    if (!beamFewest_ || quick.toFewest.size() > beamFewest_->size()) beamFewest_ = quick.toFewest;
+    if (quick.toGoal) return quick;
+  }
+  return quick;
+}
+
 TAnswer TFinishSolver::OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, std::vector<TJump>& jumps) {
   beamFewest_.reset();
   const TFrogMask finishCells = board_.FinishCells(frogs);
@@ -99,18 +123,9 @@ TAnswer TFinishSolver::OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, s
   const std::vector<TFinishCellTest> tests = TestsFor(finishCells);
   return InRounds(
       budget, jumps,
-      [&](std::size_t width) {
-        // Drawn to each pad a frog may finish on in turn, the middle one first: a position whose
-        // only finishes lie far out is not found by a search drawn to the middle.
-        TBeamResult quick;
-        for (int aim : PadsByDistance(board_, finishCells, MiddlePad(board_))) {
-          quick = BeamSearch(board_, frogs, finishCells, aim, width, allSymmetries_, budget);
-          if (quick.gaveUp) return quick;
-          if (!beamFewest_ || quick.toFewest.size() > beamFewest_->size()) beamFewest_ = quick.toFewest;
-          if (quick.toGoal) return quick;
-        }
-        return quick;
-      },
+      // The first round stays drawn to the middle: most dead ends are settled by the deep search
+      // after it, and a beam per pad would only slow them.
+      [&](std::size_t width) { return BeamToAnyFinish(frogs, finishCells, width, budget, width > BeamWidth); },
       [&] {
         const TAnswer answer = search.ReachesAtMost(frogs, 1, tests, fewestTable_, allSymmetries_);
         if (answer == TAnswer::Yes) jumps = search.Path();
@@ -171,6 +186,10 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
     result.fewestProved = true;
     return result;
   }
+  // While the target pad stays open, a quick look for one frog anywhere between the rounds: the
+  // sign can be green even when the hint's question takes longer than the budget.
+  std::optional<std::vector<TJump>> elsewhere;
+  beamFewest_.reset();
   if (target && board_.IsPad(*target) && (board_.FinishCells(frogs) & CellBit(*target)) &&
       board_.SeparateGroups(frogs) == 1) {
     if (tableTarget_ != target) {
@@ -188,8 +207,13 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
           const TAnswer deep = search.ReachesCell(frogs, TestFor(*target), targetTable_, targetSymmetries_);
           if (deep == TAnswer::Yes) result.jumps = search.Path();
           return deep;
+        },
+        [&](std::size_t width) {
+          if (elsewhere) return;
+          TBeamResult quick = BeamToAnyFinish(frogs, board_.FinishCells(frogs), width, budget, true);
+          if (quick.toGoal) elsewhere = std::move(quick.toGoal);
         });
-    if (answer == TAnswer::GaveUp) return Stopped(budget, TOneFrog::Unknown);
+    if (answer == TAnswer::GaveUp) return Stopped(budget, elsewhere ? TOneFrog::Reachable : TOneFrog::Unknown);
     if (answer == TAnswer::Yes) {
       result.kind = TFinishKind::OnTarget;
       result.oneFrog = TOneFrog::Reachable;
@@ -198,6 +222,15 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
       result.nodes = budget.Nodes();
       return result;
     }
+  }
+  if (elsewhere) {  // the target is out of reach, and one frog elsewhere was found on the way
+    result.jumps = std::move(*elsewhere);
+    result.kind = TFinishKind::OneFrog;
+    result.oneFrog = TOneFrog::Reachable;
+    result.frogsLeft = 1;
+    result.fewestProved = true;
+    result.nodes = budget.Nodes();
+    return result;
   }
   switch (OneFrogAnywhere(frogs, budget, result.jumps)) {
     case TAnswer::GaveUp: return Stopped(budget, TOneFrog::Unknown);

@@ -9,6 +9,7 @@
 
 #include "game/cells.h"
 #include "game/jump.h"
+#include "game/solver/beam_search.h"
 #include "game/solver/bound_table.h"
 #include "game/solver/finish_cell_tests.h"
 #include "game/solver/finish_search.h"
@@ -54,6 +55,8 @@ class TFinishSolver {
   TFinishResult Search(TFrogMask frogs, std::optional<int> target, const TSearchLimits& limits);
   const TFinishCellTest& TestFor(int cell);
   std::vector<TFinishCellTest> TestsFor(TFrogMask cells);
+  TBeamResult BeamToAnyFinish(TFrogMask frogs, TFrogMask finishCells, std::size_t width, TSearchBudget& budget,
+                              bool everyPad);
   TAnswer OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, std::vector<TJump>& jumps);
   void FindFewest(TFrogMask frogs, TSearchBudget& budget, TFinishResult& result);
 

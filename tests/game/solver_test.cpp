@@ -234,6 +234,22 @@ TEST(Solver, DecidesTheFirstJumpAfterWhichOneFrogIsOutOfReach) {
   EXPECT_EQ(FewestByBacktracking(after, known), 2) << "plain backtracking disagrees";
 }
 
+// Early in a game, off the centre line: one frog can still end on (2,5), while the centre is a
+// question the budget does not settle. The answer still says one frog is reachable, so the sign
+// is green rather than grey.
+TEST(Solver, FindsOneFrogElsewhereWhileTheTargetIsStillOpen) {
+  const std::vector<TJump> line = CentreSolution();
+  const TBoard board = Replay(DefaultLayout, {line[0], line[1], line[2],
+                                              TJump{CellIndex(6, 5), CellIndex(6, 4), CellIndex(6, 3)}});
+  TFinishSolver solver(DefaultLayout, 18);
+  const TFinishResult result = solver.Solve(board, Centre, NodeBudget(300'000));
+  EXPECT_EQ(result.oneFrog, TOneFrog::Reachable);
+  EXPECT_NE(result.kind, TFinishKind::FewestFrogs);
+  const TFinishResult anywhere = TFinishSolver(DefaultLayout, 18).Solve(board, std::nullopt, NodeBudget(300'000));
+  ASSERT_EQ(anywhere.kind, TFinishKind::OneFrog);
+  EXPECT_EQ(CountFrogs(Replay(board, anywhere.jumps)), 1);
+}
+
 TEST(Solver, ProvesDeadEndsWithoutSearching) {
   struct TCase {
     const char* what;
