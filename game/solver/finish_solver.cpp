@@ -104,9 +104,8 @@ std::vector<TFinishCellTest> TFinishSolver::TestsFor(TFrogMask cells) {
 TBeamResult TFinishSolver::BeamToAnyFinish(TFrogMask frogs, TFrogMask finishCells, std::size_t width,
                                            TSearchBudget& budget, bool everyPad) {
   TBeamResult quick;
-  std::vector<int> aims = PadsByDistance(board_, finishCells, MiddlePad(board_));
-  if (!everyPad) aims = {MiddlePad(board_)};
-  for (int aim : aims) {
+  const int middle = MiddlePad(board_);
+  for (int aim : everyPad ? PadsByDistance(board_, finishCells, middle) : std::vector<int>{middle}) {
     quick = BeamSearch(board_, frogs, finishCells, aim, width, allSymmetries_, budget);
     if (quick.gaveUp) return quick;
     if (!beamFewest_ || quick.toFewest.size() > beamFewest_->size()) beamFewest_ = quick.toFewest;
