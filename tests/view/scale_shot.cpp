@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   Tfrm_1 frm;
   if (!frm.StartedUp()) return 3;
   frm.cad_1->SetEnabled(false);  // a still picture: the scene moves only when told
+  frm.tim_1->stop();             // its ticks would step the water's picture while the window opens
   engine::RandSeed(1);
   frm.Pond->sky_Sky->Stars.clear();
   FillStarField(*frm.Pond->sky_Sky);
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   frm.show();
   if (!QTest::qWaitForWindowExposed(&frm, 30000)) return 4;
   frm.StartGame();
-  frm.tim_1Timer();  // the panel's texts
+  WaterFrame = 1;
+  frm.tim_1Timer();  // the panel's texts, and the water's first picture
   return frm.vwr_1->grabFramebuffer().save(QString::fromLocal8Bit(argv[1])) ? 0 : 5;
 }
