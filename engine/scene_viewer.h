@@ -4,35 +4,24 @@
 #include <QColor>
 #include <QOpenGLWidget>
 #include <functional>
-#include <memory>
 
-#include "engine/renderer.h"
+#include "engine/scene_view.h"
 
 class QKeyEvent;
 
 namespace engine {
 
-class TGLScene;
-class TGLCamera;
-class TGLBaseSceneObject;
-
-class TGLSceneViewer : public QOpenGLWidget {
+class TGLSceneViewer : public QOpenGLWidget, public TGLSceneView {
   Q_OBJECT
  public:
   explicit TGLSceneViewer(QWidget* parent = nullptr);
   ~TGLSceneViewer() override;
 
-  TGLScene* Scene = nullptr;
-  TGLCamera* Camera = nullptr;
-  TGLRenderSettings Buffer;  // background, fog
-
   QColor BackgroundColor() const;
   void SetBackgroundColor(QColor c);
 
-  // The nearest shown object under the 3 × 3 pixels around (x, y), or nullptr.
-  TGLBaseSceneObject* GetPickedObject(int x, int y);
-  // Draw calls of the latest frame.
-  int LastDrawCalls() const { return renderer_ ? renderer_->DrawCalls() : 0; }
+  QSize ViewSize() const override { return size(); }
+  qreal PixelRatio() const override { return devicePixelRatioF(); }
 
   // Routed to the main window's handlers, as the viewer's events are.
   std::function<void(QMouseEvent*)> OnMouseDown;
@@ -41,16 +30,17 @@ class TGLSceneViewer : public QOpenGLWidget {
   std::function<void()> OnResize;
 
  protected:
-  void initializeGL() override;
-  void paintGL() override;
+  QOpenGLContext* ViewContext() const override { return context(); }
+  void MakeViewCurrent() override { makeCurrent(); }
+  void DoneViewCurrent() override { doneCurrent(); }
+  unsigned ViewFramebuffer() const override { return defaultFramebufferObject(); }
+
+  void initializeGL() override { StartRenderer(); }
+  void paintGL() override { DrawFrame(); }
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
-
- private:
-  void ReleaseRenderer();
-  std::unique_ptr<TGLRenderer> renderer_;
 };
 
 }  // namespace engine
