@@ -13,10 +13,12 @@ TGLFullScreenViewer::~TGLFullScreenViewer() = default;
 void TGLFullScreenViewer::SetActive(bool on) {
   if (on == Active()) return;
   if (!on) {
+    sight_.reset();
     viewer_.reset();
     return;
   }
   viewer_ = std::make_unique<TGLFullScreenWindow>();
+  sight_ = std::make_unique<TWindowSight>(*viewer_);
   viewer_->setFlag(Qt::FramelessWindowHint);
   SetMultisampleCount(*viewer_, Samples);
   viewer_->Scene = Scene;
@@ -36,7 +38,7 @@ void TGLFullScreenViewer::SetActive(bool on) {
 }
 
 void TGLFullScreenViewer::Repaint() {
-  if (viewer_) viewer_->update();
+  if (viewer_ && sight_->Seen()) viewer_->update();
 }
 
 }  // namespace engine

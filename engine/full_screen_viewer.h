@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/full_screen_window.h"
+#include "engine/window_sight.h"
 
 namespace engine {
 
@@ -29,6 +30,7 @@ class TGLFullScreenViewer : public QObject {
   void SetActive(bool on);
   // The live viewer while active, else nullptr.
   TGLFullScreenWindow* Viewer() const { return viewer_.get(); }
+  // Asks for a frame when anybody can see the view (not while minimised or covered).
   void Repaint();
 
   std::function<void(QMouseEvent*)> OnMouseDown;
@@ -37,6 +39,7 @@ class TGLFullScreenViewer : public QObject {
 
  private:
   std::unique_ptr<TGLFullScreenWindow> viewer_;
+  std::unique_ptr<TWindowSight> sight_;  // of viewer_
 };
 
 }  // namespace engine

@@ -12,6 +12,12 @@ TGLSceneViewer::TGLSceneViewer(QWidget* parent) : QOpenGLWidget(parent) {
 
 TGLSceneViewer::~TGLSceneViewer() { ForgetContext(); }
 
+void TGLSceneViewer::Repaint() {
+  if (!isVisible()) return;
+  if (!sight_) sight_ = std::make_unique<TWindowSight>(*window());
+  if (sight_->Seen()) update();
+}
+
 QColor TGLSceneViewer::BackgroundColor() const {
   return QColor::fromRgbF(Buffer.BackgroundColor.r, Buffer.BackgroundColor.g, Buffer.BackgroundColor.b);
 }

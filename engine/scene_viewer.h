@@ -4,8 +4,10 @@
 #include <QColor>
 #include <QOpenGLWidget>
 #include <functional>
+#include <memory>
 
 #include "engine/scene_view.h"
+#include "engine/window_sight.h"
 
 class QKeyEvent;
 
@@ -19,6 +21,10 @@ class TGLSceneViewer : public QOpenGLWidget, public TGLSceneView {
 
   QColor BackgroundColor() const;
   void SetBackgroundColor(QColor c);
+
+  // Asks for a frame when anybody can see the view: not while it or its window is hidden,
+  // minimised or covered by other windows entirely.
+  void Repaint();
 
   QSize ViewSize() const override { return size(); }
   qreal PixelRatio() const override { return devicePixelRatioF(); }
@@ -41,6 +47,9 @@ class TGLSceneViewer : public QOpenGLWidget, public TGLSceneView {
   void mouseMoveEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  std::unique_ptr<TWindowSight> sight_;  // of the top-level window holding the view
 };
 
 }  // namespace engine
