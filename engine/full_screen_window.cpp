@@ -1,7 +1,5 @@
 #include "engine/full_screen_window.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 
@@ -9,11 +7,11 @@ namespace engine {
 
 // Shares the window view's objects through the context every view shares.
 TGLFullScreenWindow::TGLFullScreenWindow()
-    : QOpenGLWindow(QOpenGLContext::globalShareContext(), QOpenGLWindow::NoPartialUpdate) {
+    : TGLSurfaceView<QOpenGLWindow>(QOpenGLContext::globalShareContext(), QOpenGLWindow::NoPartialUpdate) {
   setCursor(Qt::PointingHandCursor);
 }
 
-TGLFullScreenWindow::~TGLFullScreenWindow() { ForgetContext(); }
+TGLFullScreenWindow::~TGLFullScreenWindow() = default;
 
 QImage TGLFullScreenWindow::GrabFrame() {
   if (!isValid()) return {};
@@ -27,19 +25,6 @@ QImage TGLFullScreenWindow::GrabFrame() {
   f->glReadPixels(0, 0, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE, frame.bits());
   doneCurrent();
   return frame.mirrored().convertToFormat(QImage::Format_RGB32);  // GL rows run bottom-up
-}
-
-void TGLFullScreenWindow::mousePressEvent(QMouseEvent* e) {
-  if (OnMouseDown) OnMouseDown(e);
-}
-
-void TGLFullScreenWindow::mouseMoveEvent(QMouseEvent* e) {
-  if (OnMouseMove) OnMouseMove(e);
-}
-
-void TGLFullScreenWindow::keyPressEvent(QKeyEvent* e) {
-  if (OnKeyDown) OnKeyDown(e);
-  else QOpenGLWindow::keyPressEvent(e);
 }
 
 }  // namespace engine

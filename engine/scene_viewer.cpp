@@ -1,16 +1,13 @@
 #include "engine/scene_viewer.h"
 
-#include <QKeyEvent>
-#include <QMouseEvent>
-
 namespace engine {
 
-TGLSceneViewer::TGLSceneViewer(QWidget* parent) : QOpenGLWidget(parent) {
+TGLSceneViewer::TGLSceneViewer(QWidget* parent) : TGLSurfaceView<QOpenGLWidget>(parent) {
   setCursor(Qt::PointingHandCursor);
   setMouseTracking(true);
 }
 
-TGLSceneViewer::~TGLSceneViewer() { ForgetContext(); }
+TGLSceneViewer::~TGLSceneViewer() = default;
 
 void TGLSceneViewer::Repaint() {
   if (!isVisible()) return;
@@ -25,19 +22,6 @@ QColor TGLSceneViewer::BackgroundColor() const {
 void TGLSceneViewer::SetBackgroundColor(QColor c) {
   Buffer.BackgroundColor = {c.redF(), c.greenF(), c.blueF(), 1.0f};
   update();
-}
-
-void TGLSceneViewer::mousePressEvent(QMouseEvent* e) {
-  if (OnMouseDown) OnMouseDown(e);
-}
-
-void TGLSceneViewer::mouseMoveEvent(QMouseEvent* e) {
-  if (OnMouseMove) OnMouseMove(e);
-}
-
-void TGLSceneViewer::keyPressEvent(QKeyEvent* e) {
-  if (OnKeyDown) OnKeyDown(e);
-  else QOpenGLWidget::keyPressEvent(e);
 }
 
 void TGLSceneViewer::resizeEvent(QResizeEvent* e) {

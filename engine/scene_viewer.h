@@ -6,14 +6,12 @@
 #include <functional>
 #include <memory>
 
-#include "engine/scene_view.h"
+#include "engine/surface_view.h"
 #include "engine/window_sight.h"
-
-class QKeyEvent;
 
 namespace engine {
 
-class TGLSceneViewer : public QOpenGLWidget, public TGLSceneView {
+class TGLSceneViewer : public TGLSurfaceView<QOpenGLWidget> {
   Q_OBJECT
  public:
   explicit TGLSceneViewer(QWidget* parent = nullptr);
@@ -26,26 +24,9 @@ class TGLSceneViewer : public QOpenGLWidget, public TGLSceneView {
   // minimised or covered by other windows entirely.
   void Repaint();
 
-  QSize ViewSize() const override { return size(); }
-  qreal PixelRatio() const override { return devicePixelRatioF(); }
-
-  // Routed to the main window's handlers, as the viewer's events are.
-  std::function<void(QMouseEvent*)> OnMouseDown;
-  std::function<void(QMouseEvent*)> OnMouseMove;
-  std::function<void(QKeyEvent*)> OnKeyDown;
   std::function<void()> OnResize;
 
  protected:
-  QOpenGLContext* ViewContext() const override { return context(); }
-  void MakeViewCurrent() override { makeCurrent(); }
-  void DoneViewCurrent() override { doneCurrent(); }
-  unsigned ViewFramebuffer() const override { return defaultFramebufferObject(); }
-
-  void initializeGL() override { StartRenderer(); }
-  void paintGL() override { DrawFrame(); }
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:

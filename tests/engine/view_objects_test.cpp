@@ -33,6 +33,16 @@ class ViewObjects : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer, 30000));
   }
 
+  // A white heads-up text in the test's font, its top-left corner at (x, y).
+  TGLHUDText& AddWhiteText(const char* words, float x, float y) {
+    auto& text = scene.Objects().AddNewChild<TGLHUDText>("text");
+    text.BitmapFont = &font;
+    text.Text = words;
+    text.SetPosition({x, y, 0});
+    text.ModulateColor = {1, 1, 1, 1};
+    return text;
+  }
+
   // The brightest pixel inside a rectangle.
   QColor Brightest(const QImage& img, QRect r) {
     QColor best(0, 0, 0);
@@ -158,11 +168,7 @@ TEST_F(ViewObjects, FullScreenViewShowsTheSameSceneAndCameraUntilDeactivated) {
 // F12 must not upload and compile everything again: the full-screen view draws with the window
 // view's textures, and closing it leaves them to the window view, which still draws with them.
 TEST_F(ViewObjects, FullScreenViewDrawsWithTheWindowViewsTexturesAndLeavesThemThere) {
-  auto& text = scene.Objects().AddNewChild<TGLHUDText>("text");
-  text.BitmapFont = &font;
-  text.Text = "MMMM";
-  text.SetPosition({20, 40, 0});
-  text.ModulateColor = {1, 1, 1, 1};
+  AddWhiteText("MMMM", 20, 40);
   const QRect textArea(20, 40, 60, 19);
   ASSERT_EQ(Brightest(viewer.grabFramebuffer(), textArea), QColor(255, 255, 255));
   const std::shared_ptr<TGpuResources> shared = viewer.Resources();
@@ -187,9 +193,7 @@ TEST_F(ViewObjects, FullScreenViewDrawsWithTheWindowViewsTexturesAndLeavesThemTh
 
 // The last view drawing with the shared objects frees them while its context is still there.
 TEST_F(ViewObjects, TheLastViewToGoFreesTheSharedObjects) {
-  auto& text = scene.Objects().AddNewChild<TGLHUDText>("text");
-  text.BitmapFont = &font;
-  text.Text = "MMMM";
+  AddWhiteText("MMMM", 20, 40);
   std::shared_ptr<TGpuResources> shared;
   {
     TGLSceneViewer second;
