@@ -1,10 +1,12 @@
 // Vumli 3D: peg solitaire played by frogs on lily pads in a night-time pond.
 #include "app/desktop_identity.h"
+#include "app/full_screen_report.h"
 #include "app/game_language.h"
 #include "app/startup_report.h"
 #include "app/tfrm_1.h"
 #include "app/vumli_application.h"
 #include "assets/vumli_assets.h"
+#include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   Tfrm_1 frm_1;
   if (!frm_1.StartedUp()) return 1;
   ReportStartUpWhenAsked(*frm_1.vwr_1, [&frm_1] { frm_1.NewGame(); });  // for the performance report
+  ReportFullScreenWhenAsked(*frm_1.vwr_1, [&frm_1] { frm_1.FormKeyDown(Qt::Key_F12); },
+                            [&frm_1] { return frm_1.vwf_1->Viewer(); });
   frm_1.show();
   return application.exec();
 }

@@ -82,6 +82,7 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
   engine::SetMultisampleCount(*vwr_1, samples);
   vwf_1->Samples = samples;
   SetUpFullScreenViewer(*vwf_1, *Pond);
+  vwf_1->Resources = vwr_1->Resources();  // F12 then neither uploads nor compiles anything again
   const auto mouseDown = [this](QMouseEvent* e) {
     vwr_1MouseDown(e->buttons() | e->button(), e->position().toPoint().x(), e->position().toPoint().y());
   };

@@ -48,6 +48,7 @@ class TGLSMOpenAL;
 class TGLSoundLibrary;
 class TGLCadencer;
 class TGLSceneViewer;
+class TGLSceneView;
 class TGLFullScreenViewer;
 }  // namespace engine
 struct TPondScene;
@@ -213,7 +214,7 @@ class Tfrm_1 : public QMainWindow {
   void HideKeyboardCursor();
   void ShowSelectionTargets();
   bool IsSelectedFrogsTarget(int cell) const;
-  std::optional<int> CellUnderPointerIn(engine::TGLSceneViewer& viewer, int X, int Y) const;
+  std::optional<int> CellUnderPointerIn(engine::TGLSceneView& viewer, int X, int Y) const;
   void AnnounceGameOver(bool withCue = true);
   void EndRunningJump();
   void ShowGameInPlay();

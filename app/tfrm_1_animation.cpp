@@ -18,7 +18,7 @@ void Tfrm_1::cad_1Progress(double deltaTime, double newTime) {
     AccelerateFlight(*Pond, deltaTime);
     if (FlightHasSplashed(*Pond)) Splash();
   }
-  vwr_1->update();
+  vwr_1->Repaint();  // asked every step, drawn only when anybody can see it
 }
 
 void Tfrm_1::Splash() {

@@ -86,7 +86,7 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
     DragOrigin = {X, Y};
     return;
   }
-  engine::TGLSceneViewer* viewer = vwr_1->isVisible() ? vwr_1 : vwf_1->Viewer();
+  engine::TGLSceneView* viewer = vwr_1->isVisible() ? static_cast<engine::TGLSceneView*>(vwr_1) : vwf_1->Viewer();
   engine::TGLBaseSceneObject* picked = viewer ? viewer->GetPickedObject(X, Y) : nullptr;
   pickedTag_ = picked ? picked->Tag : 0;
   TBoardPick pick = ClassifyPick(p, picked);
@@ -130,10 +130,10 @@ bool Tfrm_1::IsSelectedFrogsTarget(int cell) const {
   return game_.TryJump(Pond->dmc_Frogs->IndexOf(selectedFrog_), cell).has_value();
 }
 
-std::optional<int> Tfrm_1::CellUnderPointerIn(engine::TGLSceneViewer& viewer, int X, int Y) const {
+std::optional<int> Tfrm_1::CellUnderPointerIn(engine::TGLSceneView& viewer, int X, int Y) const {
   if (!viewer.Camera) return std::nullopt;
-  const qreal ratio = viewer.devicePixelRatioF();  // as the drawn pick counts its pixels
-  const int w = static_cast<int>(viewer.width() * ratio), h = static_cast<int>(viewer.height() * ratio);
+  const qreal ratio = viewer.PixelRatio();  // as the drawn pick counts its pixels
+  const int w = static_cast<int>(viewer.ViewSize().width() * ratio), h = static_cast<int>(viewer.ViewSize().height() * ratio);
   return CellUnderPointer(*Pond, viewer.Camera->ProjectionMatrix(w, h), viewer.Camera->ViewMatrix(), w, h,
                           static_cast<float>(X * ratio), static_cast<float>(Y * ratio));
 }

@@ -13,16 +13,18 @@ TGLFullScreenViewer::~TGLFullScreenViewer() = default;
 void TGLFullScreenViewer::SetActive(bool on) {
   if (on == Active()) return;
   if (!on) {
+    sight_.reset();
     viewer_.reset();
     return;
   }
-  viewer_ = std::make_unique<TGLSceneViewer>();
-  viewer_->setWindowFlag(Qt::FramelessWindowHint);
+  viewer_ = std::make_unique<TGLFullScreenWindow>();
+  sight_ = std::make_unique<TWindowSight>(*viewer_);
+  viewer_->setFlag(Qt::FramelessWindowHint);
   SetMultisampleCount(*viewer_, Samples);
   viewer_->Scene = Scene;
   viewer_->Camera = Camera;
   viewer_->Buffer = Buffer;
-  viewer_->setFocusPolicy(Qt::StrongFocus);
+  if (Resources) viewer_->UseResources(Resources);
   viewer_->OnMouseDown = [this](QMouseEvent* e) { if (OnMouseDown) OnMouseDown(e); };
   viewer_->OnMouseMove = [this](QMouseEvent* e) { if (OnMouseMove) OnMouseMove(e); };
   viewer_->OnKeyDown = [this](QKeyEvent* e) { if (OnKeyDown) OnKeyDown(e); };
@@ -32,12 +34,11 @@ void TGLFullScreenViewer::SetActive(bool on) {
     viewer_->setGeometry(screen->geometry());  // without this a bare X server gives 640 × 480
   }
   viewer_->showFullScreen();
-  viewer_->activateWindow();
-  viewer_->setFocus();
+  viewer_->requestActivate();  // the keys go to the full-screen view
 }
 
 void TGLFullScreenViewer::Repaint() {
-  if (viewer_) viewer_->update();
+  if (viewer_ && sight_->Seen()) viewer_->update();
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
-// The full-screen view: while active, a borderless top-level viewer covering the whole screen
-// with its own context (sharing textures and buffers with the window's), showing the same
-// scene and camera; deactivating releases that window and its context.
+// The full-screen view: while active, a borderless top-level window covering the whole screen
+// with its own context, showing the same scene and camera and drawing with the window view's
+// meshes, textures and shader programs (their contexts share them); deactivating releases that
+// window and its context, the shared objects staying with the window view.
 #include <QObject>
 #include <functional>
 #include <memory>
 
-#include "engine/scene_viewer.h"
+#include "engine/full_screen_window.h"
+#include "engine/window_sight.h"
 
 namespace engine {
 
@@ -22,11 +24,13 @@ class TGLFullScreenViewer : public QObject {
   int Width = 800;   // replaced by the screen's size when activated
   int Height = 600;
   int Samples = 0;  // per pixel, for the viewer made when activated
+  std::shared_ptr<TGpuResources> Resources;  // drawn with when set (the window view's)
 
   bool Active() const { return viewer_ != nullptr; }
   void SetActive(bool on);
   // The live viewer while active, else nullptr.
-  TGLSceneViewer* Viewer() const { return viewer_.get(); }
+  TGLFullScreenWindow* Viewer() const { return viewer_.get(); }
+  // Asks for a frame when anybody can see the view (not while minimised or covered).
   void Repaint();
 
   std::function<void(QMouseEvent*)> OnMouseDown;
@@ -34,7 +38,8 @@ class TGLFullScreenViewer : public QObject {
   std::function<void(QKeyEvent*)> OnKeyDown;
 
  private:
-  std::unique_ptr<TGLSceneViewer> viewer_;
+  std::unique_ptr<TGLFullScreenWindow> viewer_;
+  std::unique_ptr<TWindowSight> sight_;  // of viewer_
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QSurfaceFormat>
+#include <QWindow>
 
 namespace engine {
 
@@ -52,6 +53,12 @@ int ChooseMultisampleCount(TMultisampling choice) {
 
 void SetMultisampleCount(QOpenGLWidget& view, int samples) {
   QSurfaceFormat format = view.format();
+  format.setSamples(samples);
+  view.setFormat(format);
+}
+
+void SetMultisampleCount(QWindow& view, int samples) {
+  QSurfaceFormat format = view.requestedFormat();
   format.setSamples(samples);
   view.setFormat(format);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QOpenGLWidget;
+class QWindow;
 
 namespace engine {
 
@@ -18,5 +19,6 @@ int MultisampleCount(TMultisampling choice, const QString& renderer);
 int ChooseMultisampleCount(TMultisampling choice);
 // Gives a view that many samples per pixel; only before the view is first shown.
 void SetMultisampleCount(QOpenGLWidget& view, int samples);
+void SetMultisampleCount(QWindow& view, int samples);
 
 }  // namespace engine

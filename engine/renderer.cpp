@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <tuple>
 
+#include <QOpenGLContext>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -62,29 +64,10 @@ void AppendSkyBands(const TGLSkyDome& dome, std::vector<V>& out) {
   }
 }
 
-// The next smaller mipmap level: each texel the mean of the 2 × 2 texels it covers (the last
-// row or column taken twice where a side is odd).
-TGLImage HalfSize(const TGLImage& above) {
-  TGLImage half;
-  half.Width = std::max(1, above.Width / 2);
-  half.Height = std::max(1, above.Height / 2);
-  half.Rgba.resize(static_cast<std::size_t>(half.Width) * half.Height * 4);
-  const auto at = [&](int x, int y, int c) {
-    return above.Rgba[(static_cast<std::size_t>(std::min(y, above.Height - 1)) * above.Width +
-                       std::min(x, above.Width - 1)) * 4 + c];
-  };
-  std::uint8_t* out = half.Rgba.data();
-  for (int y = 0; y < half.Height; ++y)
-    for (int x = 0; x < half.Width; ++x)
-      for (int c = 0; c < 4; ++c)
-        *out++ = static_cast<std::uint8_t>(
-            (at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c) + 2) / 4);
-  return half;
-}
-
 }  // namespace
 
-TGLRenderer::TGLRenderer() = default;
+TGLRenderer::TGLRenderer(std::shared_ptr<TGpuResources> resources)
+    : resources_(resources ? std::move(resources) : std::make_shared<TGpuResources>()) {}
 TGLRenderer::~TGLRenderer() = default;
 
 void TGLRenderer::Flush() {
@@ -98,12 +81,19 @@ void TGLRenderer::Flush() {
   if (st_.alphaTest && st_.mode != kId && !alphaDecided) variant |= soAlphaTest;
   if (st_.fog && st_.mode != kId) variant |= soFog;
   if (st_.skyDepth) variant |= soSkyDepth;
-  programs_.Use(variant, st_);
+  resources_->Programs().Use(variant, st_);
 }
 
 void TGLRenderer::Init() {
-  if (initialized_) return;
+  if (initialized_) {
+    resources_->FollowCurrentContext();
+    return;
+  }
   initializeOpenGLFunctions();
+  const QOpenGLContext* context = QOpenGLContext::currentContext();
+  // A store from contexts this one does not share with is of no use here: start one of its own.
+  if (context && !resources_->UsableIn(*context)) resources_ = std::make_shared<TGpuResources>();
+  resources_->Attach();
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &streamVbo_);
   glGenBuffers(1, &instanceVbo_);
@@ -113,18 +103,11 @@ void TGLRenderer::Init() {
 
 void TGLRenderer::Release() {
   if (!initialized_) return;
-  for (auto& [key, m] : meshes_) {
-    glDeleteBuffers(1, &m.vbo);
-    glDeleteBuffers(1, &m.ibo);
-  }
-  meshes_.clear();
-  for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
-  textures_.clear();
   glDeleteBuffers(1, &streamVbo_);
   glDeleteBuffers(1, &instanceVbo_);
   glDeleteBuffers(1, &singleInstanceVbo_);
   glDeleteVertexArrays(1, &vao_);
-  programs_.Release();
+  resources_->Detach();
   if (pickFbo_) {
     glDeleteFramebuffers(1, &pickFbo_);
     glDeleteRenderbuffers(1, &pickColor_);
@@ -146,7 +129,7 @@ void TGLRenderer::UploadMesh(GpuMesh& gpu, const std::vector<Vertex>& vertices, 
 
 // The mesh of a free form, space text or height field, uploaded once per structure change.
 TGLRenderer::GpuMesh* TGLRenderer::MeshFor(const TGLBaseSceneObject& owner) {
-  GpuMesh& gpu = meshes_[&owner];
+  GpuMesh& gpu = resources_->MeshOf(owner);
   if (gpu.version == owner.StructureVersion()) return &gpu;
   gpu.version = owner.StructureVersion();
   std::vector<Vertex> vertices;
@@ -183,36 +166,6 @@ TGLRenderer::GpuMesh* TGLRenderer::MeshFor(const TGLBaseSceneObject& owner) {
   }
   UploadMesh(gpu, vertices, indices);
   return &gpu;
-}
-
-const TGLRenderer::GpuTexture& TGLRenderer::TextureFor(const std::shared_ptr<const TGLImage>& image) {
-  auto it = textures_.find(image.get());
-  if (it != textures_.end()) return it->second;
-  GpuTexture t;
-  t.image = image;
-  t.opaque = true;
-  for (std::size_t i = 3; i < image->Rgba.size() && t.opaque; i += 4) t.opaque = image->Rgba[i] == 255;
-  glGenTextures(1, &t.id);
-  glBindTexture(GL_TEXTURE_2D, t.id);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width, image->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->Rgba.data());
-  // The smaller levels are made here: the software driver's own mipmap generation compiles and
-  // runs a drawing pipeline for it, a good part of the game's start-up.
-  TGLImage level;
-  int mipLevel = 1;
-  const bool empty = image->Width <= 0 || image->Height <= 0;
-  for (const TGLImage* above = image.get(); !empty && (above->Width > 1 || above->Height > 1); above = &level) {
-    level = HalfSize(*above);
-    glTexImage2D(GL_TEXTURE_2D, mipLevel++, GL_RGBA8, level.Width, level.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 level.Rgba.data());
-  }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  // Bilinear within the nearest mipmap level: blending two levels costs the software rasteriser
-  // about a tenth of a game frame (most of it on the water), for no difference one can see here.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  return textures_[image.get()] = t;
 }
 
 void TGLRenderer::BindVertexArrays(GLuint vbo) {
@@ -279,7 +232,7 @@ void TGLRenderer::ApplyMaterial(const TGLMaterial& m, bool picking) {
   st_.textured = textured;
   st_.opaqueDecal = false;
   if (textured) {
-    const GpuTexture& t = TextureFor(m.Texture.Image);
+    const TGpuResources::Texture& t = resources_->TextureOf(m.Texture.Image);
     glBindTexture(GL_TEXTURE_2D, t.id);
     st_.opaqueDecal = t.opaque;
   }
@@ -497,7 +450,7 @@ void TGLRenderer::DrawHud(const TGLDrawList& list, int width, int height) {
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       st_.mode = kTextureColor;
       st_.alphaTest = 1;
-      glBindTexture(GL_TEXTURE_2D, TextureFor(font.Image()).id);
+      glBindTexture(GL_TEXTURE_2D, resources_->TextureOf(font.Image()).id);
       DrawStream(GL_TRIANGLES, quads);
     }
   }

@@ -1,6 +1,8 @@
 #pragma once
 // Draws a scene through a camera with OpenGL 3.3 core, and picks objects under a window point.
 // Create and use it only while its context is current; Release() before the context goes.
+// Meshes, textures and shader programs come from a store that renderers in contexts of one share
+// group may have in common (gpu_resources.h).
 #include <QOpenGLFunctions_3_3_Core>
 #include <map>
 #include <memory>
@@ -12,7 +14,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/material.h"
-#include "engine/shader_programs.h"
+#include "engine/gpu_resources.h"
 
 namespace engine {
 
@@ -30,7 +32,8 @@ struct TGLRenderSettings {
 
 class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
  public:
-  TGLRenderer();
+  // Draws with `resources` when the context shares them, else with a store of its own.
+  explicit TGLRenderer(std::shared_ptr<TGpuResources> resources = nullptr);
   ~TGLRenderer();
   TGLRenderer(const TGLRenderer&) = delete;
   TGLRenderer& operator=(const TGLRenderer&) = delete;
@@ -43,31 +46,21 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   // from the top-left corner), or nullptr. The sky's background is not an object to pick.
   TGLBaseSceneObject* Pick(TGLScene& scene, const TGLCamera& camera, int width, int height, int x, int y,
                            unsigned framebuffer, float pixelRatio = 1.0f);
-  // Frees every GL object (the context must be current).
+  // Frees the GL objects of this renderer's own, and those of the store when no other renderer
+  // draws with it (the context must be current).
   void Release();
 
   // Draw calls of the latest frame (for the frame benchmark and tests).
   int DrawCalls() const { return drawCalls_; }
 
  private:
-  struct GpuMesh {
-    GLuint vbo = 0;
-    GLuint ibo = 0;
-    GLsizei indexCount = 0;
-    unsigned version = ~0u;
-  };
+  using GpuMesh = TGpuResources::Mesh;
   struct Vertex;
   struct Instance;
-  struct GpuTexture {
-    std::shared_ptr<const TGLImage> image;  // kept alive while its texture is cached
-    GLuint id = 0;
-    bool opaque = false;                    // every texel has alpha 1
-  };
 
   void Init();
   GpuMesh* MeshFor(const TGLBaseSceneObject& geometryOwner);
   void UploadMesh(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
-  const GpuTexture& TextureFor(const std::shared_ptr<const TGLImage>& image);
   void BindVertexArrays(GLuint vbo);
   void BindInstances(GLuint buffer, std::size_t firstInstance);
   void SetConstantInstance(const glm::mat4& model, float id);
@@ -92,15 +85,13 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
     bool textured = false, opaqueDecal = false, lighting = false, alphaTest = false, fog = false, skyDepth = false;
   };
   ShaderState st_;
-  TShaderPrograms programs_;
+  std::shared_ptr<TGpuResources> resources_;
   GLuint vao_ = 0;
   GLuint streamVbo_ = 0;
   GLuint instanceVbo_ = 0;
   GLuint singleInstanceVbo_ = 0;
   GLuint pickFbo_ = 0, pickColor_ = 0, pickDepth_ = 0;
   int pickWidth_ = 0, pickHeight_ = 0;
-  std::map<const TGLBaseSceneObject*, GpuMesh> meshes_;
-  std::map<const TGLImage*, GpuTexture> textures_;
   glm::mat4 view_{1.0f}, proj_{1.0f};
   float pixelRatio_ = 1.0f;  // of the frame being drawn
   TGLRenderSettings settings_;

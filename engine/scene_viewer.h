@@ -6,51 +6,31 @@
 #include <functional>
 #include <memory>
 
-#include "engine/renderer.h"
-
-class QKeyEvent;
+#include "engine/surface_view.h"
+#include "engine/window_sight.h"
 
 namespace engine {
 
-class TGLScene;
-class TGLCamera;
-class TGLBaseSceneObject;
-
-class TGLSceneViewer : public QOpenGLWidget {
+class TGLSceneViewer : public TGLSurfaceView<QOpenGLWidget> {
   Q_OBJECT
  public:
   explicit TGLSceneViewer(QWidget* parent = nullptr);
   ~TGLSceneViewer() override;
 
-  TGLScene* Scene = nullptr;
-  TGLCamera* Camera = nullptr;
-  TGLRenderSettings Buffer;  // background, fog
-
   QColor BackgroundColor() const;
   void SetBackgroundColor(QColor c);
 
-  // The nearest shown object under the 3 × 3 pixels around (x, y), or nullptr.
-  TGLBaseSceneObject* GetPickedObject(int x, int y);
-  // Draw calls of the latest frame.
-  int LastDrawCalls() const { return renderer_ ? renderer_->DrawCalls() : 0; }
+  // Asks for a frame when anybody can see the view: not while it or its window is hidden,
+  // minimised or covered by other windows entirely.
+  void Repaint();
 
-  // Routed to the main window's handlers, as the viewer's events are.
-  std::function<void(QMouseEvent*)> OnMouseDown;
-  std::function<void(QMouseEvent*)> OnMouseMove;
-  std::function<void(QKeyEvent*)> OnKeyDown;
   std::function<void()> OnResize;
 
  protected:
-  void initializeGL() override;
-  void paintGL() override;
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseMoveEvent(QMouseEvent* e) override;
-  void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
  private:
-  void ReleaseRenderer();
-  std::unique_ptr<TGLRenderer> renderer_;
+  std::unique_ptr<TWindowSight> sight_;  // of the top-level window holding the view
 };
 
 }  // namespace engine

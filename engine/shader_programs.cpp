@@ -36,10 +36,6 @@ TShaderPrograms::TShaderPrograms() = default;
 TShaderPrograms::~TShaderPrograms() = default;
 
 TShaderPrograms::Program TShaderPrograms::Build(unsigned variant) {
-  if (!initialized_) {
-    initializeOpenGLFunctions();
-    initialized_ = true;
-  }
   std::string defines = "#version 330 core\n#define MODE " + std::to_string(variant & 7u) + "\n";
   if (variant & soTextured) defines += "#define TEXTURED\n";
   if (variant & soLighting) defines += "#define LIGHTING\n";
@@ -101,10 +97,12 @@ TShaderPrograms::Program& TShaderPrograms::ProgramFor(unsigned variant) {
 }
 
 void TShaderPrograms::Compile(const std::vector<unsigned>& variants) {
+  FollowCurrentContext();
   for (unsigned v : variants) ProgramFor(v);
 }
 
 void TShaderPrograms::Use(unsigned variant, const TShaderUniforms& u) {
+  FollowCurrentContext();
   Program& p = ProgramFor(variant);
   glUseProgram(p.id);
   const bool all = !p.loaded;
@@ -135,6 +133,7 @@ void TShaderPrograms::Use(unsigned variant, const TShaderUniforms& u) {
 }
 
 void TShaderPrograms::Release() {
+  FollowCurrentContext();
   for (auto& [variant, p] : programs_) glDeleteProgram(p.id);
   programs_.clear();
 }

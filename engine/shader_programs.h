@@ -1,14 +1,15 @@
 #pragma once
 // The renderer's shader variants (renderer_shaders.h): each compiled once, its uniform locations
 // looked up once, and the values last loaded into it kept, so that a draw sends only what changed.
-// Use it only while its context is current; Release() before the context goes.
-#include <QOpenGLFunctions_3_3_Core>
+// Use it only while a context of its share group is current; Release() before the last one goes.
 #include <map>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+
+#include "engine/shared_gl_functions.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ struct TShaderUniforms {
 // of their own, picking's ids neither alpha test nor fog.
 std::vector<unsigned> ReachableShaderVariants();
 
-class TShaderPrograms : protected QOpenGLFunctions_3_3_Core {
+class TShaderPrograms : protected TSharedGLFunctions {
  public:
   TShaderPrograms();
   ~TShaderPrograms();
@@ -52,7 +53,6 @@ class TShaderPrograms : protected QOpenGLFunctions_3_3_Core {
   Program& ProgramFor(unsigned variant);
   Program Build(unsigned variant);
 
-  bool initialized_ = false;
   std::map<unsigned, Program> programs_;
 };
 

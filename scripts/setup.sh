@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ pkgconf git
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins
-  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0 libglm-dev
+  libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0 libglm-dev libxcb1-dev
   libturbojpeg0-dev libjpeg-dev libopenal-dev libsndfile1-dev
   libfreetype-dev libfontconfig-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev

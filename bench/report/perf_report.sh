@@ -7,8 +7,12 @@
 #   3. frame cost: the real window playing (a frog in flight, splash droplets alive) against an
 #      empty frame in the same window, CPU and wall milliseconds per frame; both again paced at
 #      the display's refresh (frames per second, cores used); also the whole pond with a full
-#      board drawn alone (vumli_frame_bench);
-#   4. the lh5 expander (mst expand) against lhasa on the same 8 MB stream.
+#      board drawn alone (vumli_frame_bench); the longest frame of the first 5 s of a game (the
+#      first jump and splash) against their median;
+#   4. F12: from the key press to the full-screen view's first frame on screen;
+#   5. nobody sees it: cores the running game takes for 10 s visible, minimised and covered
+#      entirely by another window, under a window manager (openbox, when installed);
+#   6. the lh5 expander (mst expand) against lhasa on the same 8 MB stream.
 # It starts its own Xvfb and stops it when done.
 #
 # Usage: bench/report/perf_report.sh [BUILD_DIR]   (default: build/ in the source tree)
@@ -99,6 +103,51 @@ paced_cores=$(paced game 2); paced_empty_cores=$(paced empty 2)
 paced_late=$(paced game 3);  paced_empty_late=$(paced empty 3)
 paced_rate=$(sed -n 's/^paced at the display (\([0-9.]*\) Hz.*/steps at \1 Hz by the cadencer/p' "$runtime"/game_frames.1)
 in_flight=$(sed -n 's/^game frames with a frog in flight and splash droplets alive: //p' "$runtime"/game_frames.1)
+first_field() {  # field(1: longest ms, 2: median ms, 3: ratio) of the first 5 s of a game
+  sed -n 's/^first [0-9]* frames of a game.*: longest \([0-9.]*\) ms .*median \([0-9.]*\) ms, ratio \([0-9.]*\)$/\1 \2 \3/p' \
+    "$runtime"/game_frames.* | awk -v f="$1" '{ print $f }' | median
+}
+first_longest=$(first_field 1); first_median=$(first_field 2); first_ratio=$(first_field 3)
+
+echo "perf_report: F12 to the first full-screen frame, $repeats runs" >&2
+for i in $(seq "$repeats"); do
+  (cd "$runtime/work" && VUMLI_F12_AFTER_FIRST_FRAME=1 timeout 120 "$game" 2> /dev/null) | value f12_first_frame_ms /dev/stdin \
+    >> "$runtime/f12" || { echo "perf_report: F12 did not show the full-screen view" >&2; exit 1; }
+done
+f12_ms=$(median < "$runtime/f12")
+
+# Cores a running game takes while seen, minimised and covered entirely, 10 s each, under a
+# window manager (plain Xvfb can neither minimise nor stack windows as a desktop does).
+unseen_seconds=10
+seen_cores=nan; minimised_cores=nan; covered_cores=nan
+if command -v openbox > /dev/null; then
+  echo "perf_report: nobody sees it (openbox), ${unseen_seconds} s each" >&2
+  openbox > /dev/null 2>&1 & wm=$!
+  sleep 1
+  (cd "$runtime/work" && VUMLI_EXIT_AFTER_FIRST_FRAME=1 VUMLI_RUN_SECONDS=$(( 3 * unseen_seconds + 15 )) exec "$game" \
+    > "$runtime/unseen.out" 2> /dev/null) & game_pid=$!
+  for _ in $(seq 300); do grep -q first_frame "$runtime/unseen.out" && break; sleep 0.1; done
+  sleep 1
+  cores() {  # CPU time of the game over $unseen_seconds seconds of wall time, in cores
+    local ticks0 ticks1
+    ticks0=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
+    sleep "$unseen_seconds"
+    ticks1=$(awk '{ print $14 + $15 }' "/proc/$game_pid/stat")
+    awk -v a="$ticks0" -v b="$ticks1" -v hz="$(getconf CLK_TCK)" -v s="$unseen_seconds" 'BEGIN { printf "%.3f\n", (b - a) / hz / s }'
+  }
+  window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game_pid" --name Vumli | head -n1)
+  seen_cores=$(cores)
+  xdotool windowminimize --sync "$window"
+  minimised_cores=$(cores)
+  xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowmap --sync "$window"
+  xmessage -geometry "$(xdotool getdisplaygeometry | tr ' ' x)+0+0" covering > /dev/null 2>&1 & cover=$!
+  sleep 1
+  covered_cores=$(cores)
+  kill "$cover" "$game_pid" "$wm" 2> /dev/null || true
+  wait "$cover" "$game_pid" "$wm" 2> /dev/null || true
+else
+  echo "perf_report: openbox is not installed (apt-get install openbox): no minimised or covered figures" >&2
+fi
 
 echo "perf_report: expander against lhasa, $repeats pairs" >&2
 "$bin/archive_expand_bench" --write-corpus "$runtime" > /dev/null
@@ -144,21 +193,29 @@ awk -v sg="$start_game" -v se="$start_empty" -v mg="$mem_game" -v me="$mem_empty
     -v efps="$paced_empty_fps" -v ecores="$paced_empty_cores" -v elate="$paced_empty_late" \
     -v ob="$corpus_bytes" -v om="$ours_ms" -v lm="$lhasa_ms" -v rs="$run_seconds" \
     -v r_start="$start_ratio" -v r_mem="$mem_ratio" -v r_run="$run_ratio" -v r_game="$game_ratio" \
-    -v r_wall="$game_wall_ratio" -v r_pond="$pond_ratio" -v r_expand="$expand_ratio" 'BEGIN {
+    -v r_wall="$game_wall_ratio" -v r_pond="$pond_ratio" -v r_expand="$expand_ratio" \
+    -v fl="$first_longest" -v fm="$first_median" -v r_first="$first_ratio" -v f12="$f12_ms" \
+    -v seen="$seen_cores" -v mini="$minimised_cores" -v covd="$covered_cores" 'BEGIN {
   printf "%-46s %14s %14s %8s  %s\n", "measure", "ours", "baseline", "ratio", "goal"
   row = "%-46s %11.1f %-2s %11.1f %-2s %7.2fx  %s\n"
   paced = "%-46s %11.2f %-2s %11.2f %-2s %8s  %s\n"
-  printf row, "start-up, exec to first frame", sg, "ms", se, "ms", r_start, "< 1.5x the empty window"
+  corefmt = "%-46s %11.3f %-2s %11.3f %-2s %8s  %s\n"
+  printf row, "start-up, exec to first frame", sg, "ms", se, "ms", r_start, "< 1.3x the empty window"
   printf row, "peak memory at the first frame (VmHWM)", mg / 1024, "MB", me / 1024, "MB", r_mem, "< 1.5x the empty window"
   printf row, "peak memory after " rs " s of a game", rg / 1024, "MB", re / 1024, "MB", r_run, "< 1.5x the empty window"
-  printf row, "game frame, jump + splash: CPU per frame", gc, "ms", ec, "ms", r_game, "< 3x the empty frame"
+  printf row, "game frame, jump + splash: CPU per frame", gc, "ms", ec, "ms", r_game, "<= 2x the empty frame"
   printf row, "game frame, jump + splash: wall per frame", gw, "ms", ew, "ms", r_wall, "(for reference)"
   printf row, "whole pond, full board (frame bench): CPU", pc, "ms", pe, "ms", r_pond, "(for reference)"
   printf paced, "paced at the display refresh: frames/s", fps, "", efps, "", "-", "steady 60"
-  printf paced, "paced at the display refresh: cores used", cores, "", ecores, "", "-", "< 1 core"
+  printf paced, "paced at the display refresh: cores used", cores, "", ecores, "", "-", "<= 1.1 cores"
   printf paced, "paced at the display refresh: % frames late", late, "", elate, "", "-", "(later than 1.5 periods)"
+  printf row, "first 5 s of a game: longest frame vs median", fl, "ms", fm, "ms", r_first, "< 2x (no first-jump or first-splash hitch)"
+  printf paced, "F12 to the first full-screen frame, ms", f12, "", 150, "", (f12 < 150 ? "met" : "NOT met"), "< 150 ms"
+  printf corefmt, "game minimised: cores (baseline: seen)", mini, "", seen, "", (seen > 0 ? sprintf("%.3fx", mini / seen) : "-"), "about 0.02 cores, as when unmapped"
+  printf corefmt, "game covered by a window: cores (baseline: seen)", covd, "", seen, "", (seen > 0 ? sprintf("%.3fx", covd / seen) : "-"), "about 0.02 cores, as when unmapped"
   printf row, "lh5 expander (mst expand vs lhasa pq)", 3 * ob / om / 1e3, "MB/s", 3 * ob / lm / 1e3, "MB/s", r_expand, ">= 1.5x lhasa"
 }'
 echo "Game frames: a frog in flight with splash droplets alive in $in_flight; paced: $paced_rate."
-echo "Baselines: an empty Qt OpenGL window (start-up, memory); an empty frame in the same window (frames); lhasa."
+echo "Baselines: an empty Qt OpenGL window (start-up, memory); an empty frame in the same window (frames); lhasa;"
+echo "  the median of the same first 5 s (first-frame hitch); the goal (F12); the same game seen (minimised, covered)."
 echo "Each ratio is the median of the ratios of its pairs (or of its runs), so it may differ a little from ours / baseline."

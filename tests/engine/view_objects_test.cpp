@@ -33,6 +33,16 @@ class ViewObjects : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer, 30000));
   }
 
+  // A white heads-up text in the test's font, its top-left corner at (x, y).
+  TGLHUDText& AddWhiteText(const char* words, float x, float y) {
+    auto& text = scene.Objects().AddNewChild<TGLHUDText>("text");
+    text.BitmapFont = &font;
+    text.Text = words;
+    text.SetPosition({x, y, 0});
+    text.ModulateColor = {1, 1, 1, 1};
+    return text;
+  }
+
   // The brightest pixel inside a rectangle.
   QColor Brightest(const QImage& img, QRect r) {
     QColor best(0, 0, 0);
@@ -144,7 +154,7 @@ TEST_F(ViewObjects, FullScreenViewShowsTheSameSceneAndCameraUntilDeactivated) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(full.Viewer(), 30000));
   EXPECT_EQ(full.Width, QGuiApplication::primaryScreen()->geometry().width());
   EXPECT_EQ(full.Viewer()->size(), QGuiApplication::primaryScreen()->geometry().size());
-  const QImage img = full.Viewer()->grabFramebuffer();
+  const QImage img = full.Viewer()->GrabFrame();
   EXPECT_EQ(img.pixelColor(50, 50), QColor(255, 0, 0));
   EXPECT_EQ(img.pixelColor(300, 300), QColor(0, 0, 255));
   QTest::keyClick(full.Viewer(), Qt::Key_F12);
@@ -153,4 +163,50 @@ TEST_F(ViewObjects, FullScreenViewShowsTheSameSceneAndCameraUntilDeactivated) {
   EXPECT_EQ(full.Viewer(), nullptr);
   // The window view still draws with its own context after the other one is gone.
   EXPECT_EQ(viewer.grabFramebuffer().pixelColor(50, 50), QColor(255, 0, 0));
+}
+
+// F12 must not upload and compile everything again: the full-screen view draws with the window
+// view's textures, and closing it leaves them to the window view, which still draws with them.
+TEST_F(ViewObjects, FullScreenViewDrawsWithTheWindowViewsTexturesAndLeavesThemThere) {
+  AddWhiteText("MMMM", 20, 40);
+  const QRect textArea(20, 40, 60, 19);
+  ASSERT_EQ(Brightest(viewer.grabFramebuffer(), textArea), QColor(255, 255, 255));
+  const std::shared_ptr<TGpuResources> shared = viewer.Resources();
+  ASSERT_EQ(shared->TextureCount(), 1u);
+  ASSERT_EQ(shared->Users(), 1);
+
+  TGLFullScreenViewer full;
+  full.Scene = &scene;
+  full.Camera = camera;
+  full.Resources = shared;
+  full.SetActive(true);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(full.Viewer(), 30000));
+  EXPECT_EQ(Brightest(full.Viewer()->GrabFrame(), textArea), QColor(255, 255, 255));
+  EXPECT_EQ(shared->Users(), 2) << "the full-screen view made objects of its own";
+  EXPECT_EQ(shared->TextureCount(), 1u);
+
+  full.SetActive(false);
+  EXPECT_EQ(shared->Users(), 1);
+  EXPECT_EQ(shared->TextureCount(), 1u) << "closing the full-screen view took the window view's texture";
+  EXPECT_EQ(Brightest(viewer.grabFramebuffer(), textArea), QColor(255, 255, 255));
+}
+
+// The last view drawing with the shared objects frees them while its context is still there.
+TEST_F(ViewObjects, TheLastViewToGoFreesTheSharedObjects) {
+  AddWhiteText("MMMM", 20, 40);
+  std::shared_ptr<TGpuResources> shared;
+  {
+    TGLSceneViewer second;
+    second.Scene = &scene;
+    second.Camera = camera;
+    second.resize(100, 80);
+    shared = second.Resources();
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, 30000));
+    second.grabFramebuffer();
+    ASSERT_EQ(shared->TextureCount(), 1u);
+    ASSERT_EQ(shared->Users(), 1);
+  }
+  EXPECT_EQ(shared->Users(), 0);
+  EXPECT_EQ(shared->TextureCount(), 0u);
 }

@@ -48,7 +48,8 @@ class MotionWindow : public ::testing::Test {
   engine::TGLCamera& Camera() { return *frm.Pond->cam_1; }
   glm::vec3 Offset() { return Camera().Position() - frm.Pond->dmc_Cam->Position(); }
   float Heading() { return std::atan2(Offset().x, Offset().z) * 180.0f / kPi; }
-  void Move(QWidget* viewer, QPoint to, Qt::MouseButtons buttons) {
+  template <class View>  // the window's widget or the full-screen window
+  void Move(View* viewer, QPoint to, Qt::MouseButtons buttons) {
     QMouseEvent e(QEvent::MouseMove, QPointF(to), QPointF(viewer->mapToGlobal(to)), Qt::NoButton, buttons,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(viewer, &e);
@@ -274,7 +275,7 @@ TEST_F(MotionWindow, F12TwiceReturnsToTheWindowWithTheSameCamera) {
   ASSERT_TRUE(frm.vwf_1->Active());
   EXPECT_EQ(FullScreenOn, 1);
   EXPECT_TRUE(frm.vwr_1->isHidden());
-  engine::TGLSceneViewer* full = frm.vwf_1->Viewer();
+  engine::TGLFullScreenWindow* full = frm.vwf_1->Viewer();
   EXPECT_EQ(full->geometry(), QGuiApplication::primaryScreen()->geometry());
   EXPECT_EQ(full->Camera, frm.Pond->cam_1);
   EXPECT_FLOAT_EQ(Camera().SceneScale(), windowScale) << "the window's height, not the screen's";

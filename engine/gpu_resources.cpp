@@ -1,0 +1,100 @@
+#include "engine/gpu_resources.h"
+
+#include <QOpenGLContext>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace engine {
+
+namespace {
+
+// The next smaller mipmap level: each texel the mean of the 2 × 2 texels it covers (the last
+// row or column taken twice where a side is odd).
+TGLImage HalfSize(const TGLImage& above) {
+  TGLImage half;
+  half.Width = std::max(1, above.Width / 2);
+  half.Height = std::max(1, above.Height / 2);
+  half.Rgba.resize(static_cast<std::size_t>(half.Width) * half.Height * 4);
+  const auto at = [&](int x, int y, int c) {
+    return above.Rgba[(static_cast<std::size_t>(std::min(y, above.Height - 1)) * above.Width +
+                       std::min(x, above.Width - 1)) * 4 + c];
+  };
+  std::uint8_t* out = half.Rgba.data();
+  for (int y = 0; y < half.Height; ++y)
+    for (int x = 0; x < half.Width; ++x)
+      for (int c = 0; c < 4; ++c)
+        *out++ = static_cast<std::uint8_t>(
+            (at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) + at(2 * x + 1, 2 * y + 1, c) + 2) / 4);
+  return half;
+}
+
+}  // namespace
+
+TGpuResources::TGpuResources() = default;
+TGpuResources::~TGpuResources() = default;
+
+bool TGpuResources::UsableIn(const QOpenGLContext& context) const {
+  const bool holdsNone = meshes_.empty() && textures_.empty() && programs_.Count() == 0;
+  return holdsNone || (group_ && group_ == context.shareGroup());
+}
+
+void TGpuResources::FollowCurrentContext() {
+  TSharedGLFunctions::FollowCurrentContext();
+  if (!group_)
+    if (QOpenGLContext* current = QOpenGLContext::currentContext()) group_ = current->shareGroup();
+}
+
+void TGpuResources::Attach() {
+  FollowCurrentContext();
+  ++users_;
+}
+
+void TGpuResources::Detach() {
+  if (users_ > 0 && --users_ == 0) Release();
+}
+
+void TGpuResources::Release() {
+  FollowCurrentContext();
+  for (auto& [owner, m] : meshes_) {
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  meshes_.clear();
+  for (auto& [image, t] : textures_) glDeleteTextures(1, &t.id);
+  textures_.clear();
+  programs_.Release();
+  group_ = nullptr;  // the next user may come from another share group
+}
+
+const TGpuResources::Texture& TGpuResources::TextureOf(const std::shared_ptr<const TGLImage>& image) {
+  auto it = textures_.find(image.get());
+  if (it != textures_.end()) return it->second;
+  Texture t;
+  t.image = image;
+  t.opaque = true;
+  for (std::size_t i = 3; i < image->Rgba.size() && t.opaque; i += 4) t.opaque = image->Rgba[i] == 255;
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width, image->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->Rgba.data());
+  // The smaller levels are made here: the software driver's own mipmap generation compiles and
+  // runs a drawing pipeline for it, a good part of the game's start-up.
+  TGLImage level;
+  int mipLevel = 1;
+  const bool empty = image->Width <= 0 || image->Height <= 0;
+  for (const TGLImage* above = image.get(); !empty && (above->Width > 1 || above->Height > 1); above = &level) {
+    level = HalfSize(*above);
+    glTexImage2D(GL_TEXTURE_2D, mipLevel++, GL_RGBA8, level.Width, level.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.Rgba.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Bilinear within the nearest mipmap level: blending two levels costs the software rasteriser
+  // about a tenth of a game frame (most of it on the water), for no difference one can see here.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  return textures_[image.get()] = t;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// The GL objects both views of the game draw with alike: the meshes' vertex and index buffers,
+// the textures with their mipmap chains, and the compiled shader programs. They belong to the
+// share group of the views' contexts, so the full-screen view draws its first frame at once
+// instead of uploading and compiling everything again. Vertex arrays and framebuffers are not
+// shared between contexts: each renderer keeps its own.
+//
+// Every renderer that draws with the store attaches while its context is current and detaches
+// in its Release(); the last one to detach frees the GL objects, its context still current.
+#include <QPointer>
+#include <map>
+#include <memory>
+
+#include "engine/material.h"
+#include "engine/shader_programs.h"
+#include "engine/shared_gl_functions.h"
+
+class QOpenGLContext;
+class QOpenGLContextGroup;
+
+namespace engine {
+
+class TGLBaseSceneObject;
+
+class TGpuResources : protected TSharedGLFunctions {
+ public:
+  struct Mesh {
+    GLuint vbo = 0;
+    GLuint ibo = 0;
+    GLsizei indexCount = 0;
+    unsigned version = ~0u;  // the owner's structure version it was uploaded from
+  };
+  struct Texture {
+    std::shared_ptr<const TGLImage> image;  // kept alive while its texture is cached
+    GLuint id = 0;
+    bool opaque = false;                    // every texel has alpha 1
+  };
+
+  TGpuResources();
+  ~TGpuResources();
+  TGpuResources(const TGpuResources&) = delete;
+  TGpuResources& operator=(const TGpuResources&) = delete;
+
+  // Whether a renderer drawing in `context` may use these objects: its context shares them, or
+  // the store holds none yet.
+  bool UsableIn(const QOpenGLContext& context) const;
+  // A renderer starts (Attach) or stops (Detach) drawing with the store, its context current.
+  // The last Detach frees every GL object.
+  void Attach();
+  void Detach();
+  // Call at the start of each frame or pick: the GL functions follow the current context.
+  void FollowCurrentContext();
+
+  // The slot of a free form's, space text's or height field's mesh; the renderer uploads into it.
+  Mesh& MeshOf(const TGLBaseSceneObject& owner) { return meshes_[&owner]; }
+  // The image's texture with its mipmap chain, uploaded at its first use.
+  const Texture& TextureOf(const std::shared_ptr<const TGLImage>& image);
+  TShaderPrograms& Programs() { return programs_; }
+
+  int Users() const { return users_; }
+  std::size_t TextureCount() const { return textures_.size(); }
+
+ private:
+  void Release();
+
+  int users_ = 0;
+  QPointer<QOpenGLContextGroup> group_;  // the share group the objects live in, once any exist
+  std::map<const TGLBaseSceneObject*, Mesh> meshes_;
+  std::map<const TGLImage*, Texture> textures_;
+  TShaderPrograms programs_;
+};
+
+}  // namespace engine
