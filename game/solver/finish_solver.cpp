@@ -46,6 +46,14 @@ TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick
   return InRounds(budget, jumps, quick, deep, [](std::size_t) {});
 }
 
+// A finish of one frog: no play does better.
+void SetOneFrog(TFinishResult& result, TFinishKind kind) {
+  result.kind = kind;
+  result.oneFrog = TOneFrog::Reachable;
+  result.frogsLeft = 1;
+  result.fewestProved = true;
+}
+
 TFinishResult Stopped(const TSearchBudget& budget, TOneFrog oneFrog) {
   TFinishResult result;
   result.kind = budget.Cancelled() ? TFinishKind::Cancelled : TFinishKind::Unknown;
@@ -214,30 +222,21 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
         });
     if (answer == TAnswer::GaveUp) return Stopped(budget, elsewhere ? TOneFrog::Reachable : TOneFrog::Unknown);
     if (answer == TAnswer::Yes) {
-      result.kind = TFinishKind::OnTarget;
-      result.oneFrog = TOneFrog::Reachable;
-      result.frogsLeft = 1;
-      result.fewestProved = true;
+      SetOneFrog(result, TFinishKind::OnTarget);
       result.nodes = budget.Nodes();
       return result;
     }
   }
   if (elsewhere) {  // the target is out of reach, and one frog elsewhere was found on the way
     result.jumps = std::move(*elsewhere);
-    result.kind = TFinishKind::OneFrog;
-    result.oneFrog = TOneFrog::Reachable;
-    result.frogsLeft = 1;
-    result.fewestProved = true;
+    SetOneFrog(result, TFinishKind::OneFrog);
     result.nodes = budget.Nodes();
     return result;
   }
   switch (OneFrogAnywhere(frogs, budget, result.jumps)) {
     case TAnswer::GaveUp: return Stopped(budget, TOneFrog::Unknown);
     case TAnswer::Yes:
-      result.kind = TFinishKind::OneFrog;
-      result.oneFrog = TOneFrog::Reachable;
-      result.frogsLeft = 1;
-      result.fewestProved = true;
+      SetOneFrog(result, TFinishKind::OneFrog);
       break;
     case TAnswer::No:
       result.oneFrog = TOneFrog::Unreachable;
