@@ -133,7 +133,7 @@ bool Tfrm_1::IsSelectedFrogsTarget(int cell) const {
 std::optional<int> Tfrm_1::CellUnderPointerIn(engine::TGLSceneView& viewer, int X, int Y) const {
   if (!viewer.Camera) return std::nullopt;
   const qreal ratio = viewer.PixelRatio();  // as the drawn pick counts its pixels
-  const int w = static_cast<int>(viewer.ViewSize().width() * ratio), h = static_cast<int>(viewer.ViewSize().height() * ratio);
+  const int w = viewer.DevicePixels().width(), h = viewer.DevicePixels().height();
   return CellUnderPointer(*Pond, viewer.Camera->ProjectionMatrix(w, h), viewer.Camera->ViewMatrix(), w, h,
                           static_cast<float>(X * ratio), static_cast<float>(Y * ratio));
 }

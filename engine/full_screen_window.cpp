@@ -17,7 +17,7 @@ QImage TGLFullScreenWindow::GrabFrame() {
   if (!isValid()) return {};
   makeCurrent();
   DrawFrame();
-  const QSize pixels = size() * devicePixelRatio();
+  const QSize pixels = DevicePixels();
   QImage frame(pixels, QImage::Format_RGBA8888);
   auto* f = context()->functions();
   f->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());

@@ -29,13 +29,18 @@ void TGLSceneView::ReleaseRenderer() {
   renderer_.reset();
 }
 
-void TGLSceneView::DrawFrame() {
+QSize TGLSceneView::DevicePixels() const {
   const qreal ratio = PixelRatio();
   const QSize size = ViewSize();
-  const int w = static_cast<int>(size.width() * ratio), h = static_cast<int>(size.height() * ratio);
+  return {static_cast<int>(size.width() * ratio), static_cast<int>(size.height() * ratio)};
+}
+
+void TGLSceneView::DrawFrame() {
   if (Scene && Camera) {
     if (!renderer_) renderer_ = std::make_unique<TGLRenderer>(resources_);
-    renderer_->Render(*Scene, *Camera, Buffer, w, h, ViewFramebuffer(), static_cast<float>(ratio));
+    const QSize pixels = DevicePixels();
+    renderer_->Render(*Scene, *Camera, Buffer, pixels.width(), pixels.height(), ViewFramebuffer(),
+                      static_cast<float>(PixelRatio()));
   } else {
     auto* f = ViewContext()->functions();
     f->glClearColor(Buffer.BackgroundColor.r, Buffer.BackgroundColor.g, Buffer.BackgroundColor.b, 1.0f);
@@ -48,9 +53,8 @@ TGLBaseSceneObject* TGLSceneView::GetPickedObject(int x, int y) {
   MakeViewCurrent();
   if (!renderer_) renderer_ = std::make_unique<TGLRenderer>(resources_);
   const qreal ratio = PixelRatio();
-  const QSize size = ViewSize();
-  TGLBaseSceneObject* hit = renderer_->Pick(*Scene, *Camera, static_cast<int>(size.width() * ratio),
-                                            static_cast<int>(size.height() * ratio), static_cast<int>(x * ratio),
+  const QSize pixels = DevicePixels();
+  TGLBaseSceneObject* hit = renderer_->Pick(*Scene, *Camera, pixels.width(), pixels.height(), static_cast<int>(x * ratio),
                                             static_cast<int>(y * ratio), ViewFramebuffer(), static_cast<float>(ratio));
   DoneViewCurrent();
   return hit;

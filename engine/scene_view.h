@@ -31,6 +31,8 @@ class TGLSceneView {
   // The view's size in window pixels, and device pixels per window pixel.
   virtual QSize ViewSize() const = 0;
   virtual qreal PixelRatio() const = 0;
+  // The view's size in device pixels, as frames and picks are drawn.
+  QSize DevicePixels() const;
 
   // The nearest shown object under the 3 × 3 pixels around (x, y), or nullptr.
   TGLBaseSceneObject* GetPickedObject(int x, int y);
