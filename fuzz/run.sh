@@ -14,10 +14,10 @@ runs=${2:--1}
 jobs=${FUZZ_JOBS:-1}
 out=$root/.fuzz-build
 
+source "$root/scripts/as_root.sh"
 if ! command -v clang++ > /dev/null 2>&1 || ! ls /usr/lib/llvm-*/lib/clang/*/lib/linux/libclang_rt.fuzzer-x86_64.a > /dev/null 2>&1; then
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -q > /dev/null
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev > /dev/null
+  as_root apt-get update -q > /dev/null
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends clang libclang-rt-14-dev > /dev/null
 fi
 
 mkdir -p "$out"

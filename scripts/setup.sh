@@ -23,18 +23,7 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-# As root the commands run as they are; otherwise through sudo, when the machine has it (a minimal
-# Debian has not).
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then
-    "$@"
-  elif command -v sudo > /dev/null; then
-    sudo "$@"
-  else
-    echo "setup: '$*' needs root and sudo is not installed: run this script as root" >&2
-    return 1
-  fi
-}
+source scripts/as_root.sh
 
 if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"

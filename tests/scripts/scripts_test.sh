@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs scripts/setup.sh and scripts/private-x.sh against stand-ins on PATH: an Xvfb that ends at
-# once, one that never answers, one that works and is then stopped; a machine without sudo.
+# once, one that never answers, one that works and is then stopped; a machine without sudo (also
+# for fuzz/run.sh).
 set -uo pipefail
 root=$1
 work=$(mktemp -d)
@@ -78,6 +79,16 @@ grep -q "sudo: command not found\|sudo: not found" <<<"$out" && fail "setup call
 stand_in "$bin" sudo "echo \"\$*\" >> $work/sudo-calls; exit 1"
 out=$(cd "$root" && env PATH="$bin" bash scripts/setup.sh 2>&1)
 grep -q "^apt-get update" "$work/sudo-calls" 2>/dev/null || fail "setup did not use the sudo it has: $out"
+
+# 6. fuzz/run.sh as a user without sudo and without clang: it says to run it as root and stops
+#    before calling apt-get.
+bin=$work/nosudo-fuzz; make_bin "$bin"
+stand_in "$bin" id 'echo 1000'
+stand_in "$bin" apt-get "touch $work/fuzz-apt-get-called; exit 0"
+out=$(env PATH="$bin" bash "$root/fuzz/run.sh" 1 2>&1); status=$?
+[ $status -ne 0 ] || fail "fuzz/run.sh went on without root: $out"
+grep -q "^run: .*run this script as root" <<<"$out" || fail "fuzz/run.sh did not say to run it as root: $out"
+[ -e "$work/fuzz-apt-get-called" ] && fail "fuzz/run.sh ran apt-get without root"
 
 if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all script checks passed"
