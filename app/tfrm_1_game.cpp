@@ -133,7 +133,8 @@ bool Tfrm_1::IsSelectedFrogsTarget(int cell) const {
 std::optional<int> Tfrm_1::CellUnderPointerIn(engine::TGLSceneView& viewer, int X, int Y) const {
   if (!viewer.Camera) return std::nullopt;
   const qreal ratio = viewer.PixelRatio();  // as the drawn pick counts its pixels
-  const int w = viewer.DevicePixels().width(), h = viewer.DevicePixels().height();
+  const QSize pixels = viewer.DevicePixels();
+  const int w = pixels.width(), h = pixels.height();
   return CellUnderPointer(*Pond, viewer.Camera->ProjectionMatrix(w, h), viewer.Camera->ViewMatrix(), w, h,
                           static_cast<float>(X * ratio), static_cast<float>(Y * ratio));
 }
