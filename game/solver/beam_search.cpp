@@ -24,8 +24,7 @@ struct TCandidate {
 
 struct TKeyHash {
   std::size_t operator()(TFrogMask key) const {
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(key) ^ static_cast<std::uint64_t>(key >> 64) * 0x9E3779B97F4A7C15ull) *
-                                    0xBF58476D1CE4E5B9ull);
+    return static_cast<std::size_t>(HashPosition(key));
   }
 };
 

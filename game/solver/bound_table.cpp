@@ -6,10 +6,7 @@ TBoundTable::TBoundTable(int sizeLog2)
     : entries_(std::size_t{1} << sizeLog2, 0), bucketMask_((std::size_t{1} << sizeLog2) / BucketSize - 1) {}
 
 std::size_t TBoundTable::BucketOf(TFrogMask position) const {
-  const auto low = static_cast<std::uint64_t>(position), high = static_cast<std::uint64_t>(position >> 64);
-  std::uint64_t h = (low ^ (high * 0x9E3779B97F4A7C15ull)) * 0xBF58476D1CE4E5B9ull;
-  h ^= h >> 31;
-  return static_cast<std::size_t>(h) & bucketMask_;
+  return static_cast<std::size_t>(HashPosition(position)) & bucketMask_;
 }
 
 int TBoundTable::LowerBound(TFrogMask position) const {

@@ -25,5 +25,18 @@ constexpr void ForEachCell(TFrogMask mask, F&& f) {
   for (; mask; mask &= mask - 1) f(LowestCell(mask));
 }
 
+// A well-mixed hash of a position: every bit of the mask reaches every bit of the hash, so the
+// low bits alone can pick a table bucket (positions differ in a few middle bits only).
+constexpr std::uint64_t HashPosition(TFrogMask mask) {
+  const auto mix = [](std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+  };
+  return mix(static_cast<std::uint64_t>(mask) ^ mix(static_cast<std::uint64_t>(mask >> 64) + 0x9E3779B97F4A7C15ull));
+}
+
 // Moves every bit by `by` cells (positive: towards higher cells).
 constexpr TFrogMask ShiftCells(TFrogMask mask, int by) { return by >= 0 ? mask << by : mask >> -by; }
