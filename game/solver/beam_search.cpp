@@ -10,6 +10,7 @@ constexpr int LonelyFrogPenalty = 10;  // a frog without a neighbour is hard to 
 
 struct TStep {
   TFrogMask position;
+  TSymmetricImages images;
   int parent;  // index in the previous jump count's list
   TJump jump;
 };
@@ -64,7 +65,7 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
                        std::size_t width, const TSymmetryGroup& group, TSearchBudget& budget) {
   const TScore score(board, scoreCell);
   TBeamResult result;
-  std::vector<std::vector<TStep>> levels{{TStep{start, -1, {}}}};
+  std::vector<std::vector<TStep>> levels{{TStep{start, board.ImagesOf(start, group), -1, {}}}};
   std::unordered_set<TFrogMask, TKeyHash> seen;
   std::vector<TCandidate> next;
   for (;;) {
@@ -86,8 +87,9 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
       for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
         ForEachCell(board.JumpOrigins(level[i].position, dir), [&](int origin) {
           const TFrogMask after = TSolverBoard::Apply(level[i].position, origin, dir);
-          if (seen.insert(board.Canonical(after, group)).second)
-            next.push_back({score(after), TStep{after, static_cast<int>(i), TSolverBoard::JumpOf(origin, dir)}});
+          const TSymmetricImages images = board.AfterJump(level[i].images, group, origin, dir);
+          if (seen.insert(images.Key()).second)
+            next.push_back({score(after), TStep{after, images, static_cast<int>(i), TSolverBoard::JumpOf(origin, dir)}});
         });
     }
     if (next.empty()) break;

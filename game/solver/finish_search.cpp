@@ -38,7 +38,7 @@ TAnswer TFinishSearch::ReachesCell(TFrogMask frogs, const TFinishCellTest& test,
   table_ = &table;
   group_ = &group;
   cellTest_ = &test;
-  return Cell(frogs, CountBits(frogs), test.WeightOf(frogs), 0);
+  return Cell(frogs, board_.ImagesOf(frogs, group), CountBits(frogs), test.WeightOf(frogs), 0);
 }
 
 bool TFinishSearch::Refuted(TFrogMask frogs, int count, int cell, int depth) {
@@ -51,10 +51,11 @@ bool TFinishSearch::Refuted(TFrogMask frogs, int count, int cell, int depth) {
   return pagoda.has_value();
 }
 
-TAnswer TFinishSearch::Cell(TFrogMask frogs, int count, std::int32_t weight, int depth) {
+TAnswer TFinishSearch::Cell(TFrogMask frogs, const TSymmetricImages& images, int count, std::int32_t weight,
+                            int depth) {
   if (count == 1) return frogs == CellBit(cellTest_->cell) ? TAnswer::Yes : TAnswer::No;
   if (!cellTest_->MayFinish(frogs, weight)) return TAnswer::No;
-  const TFrogMask key = board_.Canonical(frogs, *group_);
+  const TFrogMask key = images.Key();
   if (table_->LowerBound(key) > 0) return TAnswer::No;
   if (!budget_.Spend()) return TAnswer::GaveUp;
   if (Refuted(frogs, count, cellTest_->cell, depth)) {
@@ -65,8 +66,9 @@ TAnswer TFinishSearch::Cell(TFrogMask frogs, int count, std::int32_t weight, int
   const int n = OrderedJumps(board_, frogs, [&](const TJump& jump) { return cellTest_->Change(jump); }, jumps);
   for (int i = 0; i < n; ++i) {
     const TJump& jump = jumps[i].jump;
-    const TAnswer answer =
-        Cell(TSolverBoard::Apply(frogs, jump.origin, jumps[i].dir), count - 1, weight + jumps[i].score, depth + 1);
+    const TAnswer answer = Cell(TSolverBoard::Apply(frogs, jump.origin, jumps[i].dir),
+                                board_.AfterJump(images, *group_, jump.origin, jumps[i].dir), count - 1,
+                                weight + jumps[i].score, depth + 1);
     if (answer == TAnswer::Yes) path_.push_back(jump);
     if (answer != TAnswer::No) return answer;
   }
@@ -85,7 +87,7 @@ TAnswer TFinishSearch::ReachesAtMost(TFrogMask frogs, int most, const std::vecto
   weights_.assign(static_cast<std::size_t>(count + 1) * oneFrogTests.size(), 0);
   for (std::size_t i = 0; i < oneFrogTests.size(); ++i) weights_[i] = oneFrogTests[i].WeightOf(frogs);
   open_.assign(static_cast<std::size_t>(count + 1), ~std::uint64_t{0});
-  return AtMost(frogs, count, 0);
+  return AtMost(frogs, board_.ImagesOf(frogs, group), count, 0);
 }
 
 bool TFinishSearch::MayFinishAsOne(TFrogMask frogs, int depth) const {
@@ -112,10 +114,10 @@ bool TFinishSearch::AnyPadOpen(TFrogMask frogs, int count, int depth) {
   return open;
 }
 
-TAnswer TFinishSearch::AtMost(TFrogMask frogs, int count, int depth) {
+TAnswer TFinishSearch::AtMost(TFrogMask frogs, const TSymmetricImages& images, int count, int depth) {
   if (count <= most_) return TAnswer::Yes;
   if (most_ == 1 && !MayFinishAsOne(frogs, depth)) return TAnswer::No;
-  const TFrogMask key = board_.Canonical(frogs, *group_);
+  const TFrogMask key = images.Key();
   if (table_->LowerBound(key) > most_) return TAnswer::No;
   if (!budget_.Spend()) return TAnswer::GaveUp;
   if (const int groups = board_.SeparateGroups(frogs); groups > most_) {
@@ -130,14 +132,16 @@ TAnswer TFinishSearch::AtMost(TFrogMask frogs, int count, int depth) {
   bool jumped = false;
   for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
     for (TFrogMask origins = board_.JumpOrigins(frogs, dir); origins; origins &= origins - 1) {
-      const TJump jump = TSolverBoard::JumpOf(LowestCell(origins), dir);
+      const int origin = LowestCell(origins);
+      const TJump jump = TSolverBoard::JumpOf(origin, dir);
       jumped = true;
       if (most_ == 1) {
         for (std::size_t i = 0; i < tests; ++i)
           weights_[(depth + 1) * tests + i] = weights_[depth * tests + i] + (*oneFrogTests_)[i].Change(jump);
         open_[depth + 1] = open_[depth];
       }
-      const TAnswer answer = AtMost(TSolverBoard::Apply(frogs, jump.origin, dir), count - 1, depth + 1);
+      const TAnswer answer = AtMost(TSolverBoard::Apply(frogs, origin, dir), board_.AfterJump(images, *group_, origin, dir),
+                                    count - 1, depth + 1);
       if (answer == TAnswer::Yes) path_.push_back(jump);
       if (answer != TAnswer::No) return answer;
     }

@@ -30,8 +30,8 @@ class TFinishSearch {
   std::vector<TJump> Path() const { return {path_.rbegin(), path_.rend()}; }
 
  private:
-  TAnswer Cell(TFrogMask frogs, int count, std::int32_t weight, int depth);
-  TAnswer AtMost(TFrogMask frogs, int count, int depth);
+  TAnswer Cell(TFrogMask frogs, const TSymmetricImages& images, int count, std::int32_t weight, int depth);
+  TAnswer AtMost(TFrogMask frogs, const TSymmetricImages& images, int count, int depth);
   bool MayFinishAsOne(TFrogMask frogs, int depth) const;
   // False once every pad still open at this depth is refuted; refuted pads are closed for the
   // positions below too (no jump raises a pagoda's weight).

@@ -1,6 +1,7 @@
 #include "game/solver/solver_board.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 // The eight turns and mirrors of the 11 x 11 grid about its centre cell.
@@ -54,6 +55,10 @@ TSolverBoard::TSolverBoard(const TBoard& board) {
         for (int bit = 0; bit < 8; ++bit)
           if (const int cell = byte * 8 + bit; (value >> bit & 1) && cell < BoardCells)
             symmetry.byByte[byte][value] |= CellBit(symmetry.cellTo[cell]);
+    for (int dir = 0; dir < Directions; ++dir)
+      ForEachCell(origins_[dir], [&](int origin) {
+        for (int k = 0; k < 3; ++k) symmetry.jumpImage[dir][origin] |= CellBit(symmetry.cellTo[origin + k * Steps[dir]]);
+      });
     symmetries_.push_back(symmetry);
   }
   for (int cell = 0; cell < BoardCells; ++cell) {
@@ -88,11 +93,11 @@ TSymmetryGroup TSolverBoard::SymmetriesFixing(std::optional<int> fixedCell) cons
   return group;
 }
 
-TFrogMask TSolverBoard::Canonical(TFrogMask frogs, const TSymmetryGroup& group) const {
-  TFrogMask best = frogs;
-  for (int i : group)
-    if (i != 0) best = std::min(best, symmetries_[i].Apply(frogs));
-  return best;
+TSymmetricImages TSolverBoard::ImagesOf(TFrogMask frogs, const TSymmetryGroup& group) const {
+  TSymmetricImages images;
+  if (group.empty() || group.size() > images.of.size()) throw std::logic_error("not a group of the grid's symmetries");
+  for (int i : group) images.of[images.count++] = i == 0 ? frogs : symmetries_[i].Apply(frogs);
+  return images;
 }
 
 int TSolverBoard::PositionClass(TFrogMask frogs) const {

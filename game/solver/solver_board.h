@@ -13,6 +13,20 @@
 // A set of the board's symmetries (indices into TSolverBoard's list, the identity included).
 using TSymmetryGroup = std::vector<int>;
 
+// A position's images under the symmetries of a group, in the group's order. A jump flips the
+// same three cells in every image, so the images are kept up to date jump by jump instead of
+// being mapped anew at every position.
+struct TSymmetricImages {
+  std::array<TFrogMask, 8> of{};
+  int count = 0;
+  // The smallest image: one key for the position and all its images.
+  TFrogMask Key() const {
+    TFrogMask key = of[0];
+    for (int i = 1; i < count; ++i) key = of[i] < key ? of[i] : key;
+    return key;
+  }
+};
+
 class TSolverBoard {
  public:
   static constexpr int Directions = 4;
@@ -45,7 +59,13 @@ class TSolverBoard {
   // The symmetries that also keep `fixedCell` in place (all of them when none is given).
   TSymmetryGroup SymmetriesFixing(std::optional<int> fixedCell) const;
   // The smallest image of a position under the group: one key for all its images.
-  TFrogMask Canonical(TFrogMask frogs, const TSymmetryGroup& group) const;
+  TFrogMask Canonical(TFrogMask frogs, const TSymmetryGroup& group) const { return ImagesOf(frogs, group).Key(); }
+  TSymmetricImages ImagesOf(TFrogMask frogs, const TSymmetryGroup& group) const;
+  // The images after the jump from `origin` in direction `dir`.
+  TSymmetricImages AfterJump(TSymmetricImages images, const TSymmetryGroup& group, int origin, int dir) const {
+    for (int i = 0; i < images.count; ++i) images.of[i] ^= symmetries_[group[i]].jumpImage[dir][origin];
+    return images;
+  }
   int MapCell(int symmetry, int cell) const { return symmetries_[symmetry].cellTo[cell]; }
 
   // Jumps never change a position's class: two positions of different classes never reach
@@ -61,6 +81,7 @@ class TSolverBoard {
   struct TSymmetry {
     std::array<int, BoardCells> cellTo{};
     std::array<std::array<TFrogMask, 256>, 16> byByte{};  // image of each byte of a mask
+    std::array<std::array<TFrogMask, BoardCells>, Directions> jumpImage{};  // the cells a jump flips
     TFrogMask Apply(TFrogMask mask) const;
   };
 
