@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
-#include <unordered_set>
 
 namespace {
 constexpr int LonelyFrogPenalty = 10;  // a frog without a neighbour is hard to take off
@@ -11,21 +10,19 @@ constexpr int LonelyFrogPenalty = 10;  // a frog without a neighbour is hard to 
 struct TStep {
   TFrogMask position;
   TSymmetricImages images;
-  int parent;  // index in the previous jump count's list
+  int distance;  // the position's summed squared distances to the score cell
+  int parent;    // index in the previous jump count's list
   TJump jump;
 };
 
+// A position one jump on, before the beam keeps or drops it: small, since most are dropped.
 struct TCandidate {
   int score;
-  TStep step;
+  TFrogMask position;
+  int parent;
+  int origin, dir;
   bool operator<(const TCandidate& other) const {
-    return std::tie(score, step.position) < std::tie(other.score, other.step.position);
-  }
-};
-
-struct TKeyHash {
-  std::size_t operator()(TFrogMask key) const {
-    return static_cast<std::size_t>(HashPosition(key));
+    return std::tie(score, position) < std::tie(other.score, other.position);
   }
 };
 
@@ -36,22 +33,58 @@ class TScore {
     ForEachCell(board.Pads(), [&](int cell) {
       const int dr = RowOf(cell) - RowOf(scoreCell), dc = ColOf(cell) - ColOf(scoreCell);
       distance_[cell] = dr * dr + dc * dc;
-      for (int step : TSolverBoard::Steps)
-        if (const std::optional<int> middle = JumpMiddle(cell, cell + 2 * step); middle) neighbours_[cell] |= CellBit(*middle);
     });
+    // A frog's neighbours: the cells next to it that a jump from it would pass over.
+    for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
+      for (int cell = 0; cell < BoardCells; ++cell)
+        if (JumpMiddle(cell, cell + 2 * TSolverBoard::Steps[dir])) passesOver_[dir] |= CellBit(cell);
   }
-  int operator()(TFrogMask position) const {
-    int score = 0;
-    ForEachCell(position, [&](int cell) {
-      score += distance_[cell];
-      if (!(position & neighbours_[cell])) score += LonelyFrogPenalty;
-    });
-    return score;
+  int Distance(TFrogMask position) const {
+    int total = 0;
+    ForEachCell(position, [&](int cell) { total += distance_[cell]; });
+    return total;
+  }
+  int DistanceAfter(int distance, int origin, int dir) const {
+    const int step = TSolverBoard::Steps[dir];
+    return distance - distance_[origin] - distance_[origin + step] + distance_[origin + 2 * step];
+  }
+  int operator()(TFrogMask position, int distance) const {
+    TFrogMask accompanied = 0;
+    for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
+      accompanied |= passesOver_[dir] & ShiftCells(position, -TSolverBoard::Steps[dir]);
+    return distance + LonelyFrogPenalty * CountBits(position & ~accompanied);
   }
 
  private:
   std::array<int, BoardCells> distance_{};
-  std::array<TFrogMask, BoardCells> neighbours_{};
+  std::array<TFrogMask, TSolverBoard::Directions> passesOver_{};
+};
+
+// The keys met at one jump count: open addressing over a power-of-two table, reused level by
+// level (no position is the empty one, so 0 marks a free slot).
+class TSeenKeys {
+ public:
+  void Reset(std::size_t atMost) {
+    std::size_t size = 16;
+    while (size < 2 * atMost) size *= 2;
+    if (keys_.size() < size) keys_.resize(size);
+    std::fill(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(size), TFrogMask{0});
+    mask_ = size - 1;
+  }
+  // True when the key is new.
+  bool Insert(TFrogMask key) {
+    for (std::size_t at = HashPosition(key) & mask_;; at = (at + 1) & mask_) {
+      if (keys_[at] == key) return false;
+      if (keys_[at] == 0) {
+        keys_[at] = key;
+        return true;
+      }
+    }
+  }
+
+ private:
+  std::vector<TFrogMask> keys_;
+  std::size_t mask_ = 0;
 };
 
 std::vector<TJump> PathTo(const std::vector<std::vector<TStep>>& levels, std::size_t depth, std::size_t at) {
@@ -65,8 +98,8 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
                        std::size_t width, const TSymmetryGroup& group, TSearchBudget& budget) {
   const TScore score(board, scoreCell);
   TBeamResult result;
-  std::vector<std::vector<TStep>> levels{{TStep{start, board.ImagesOf(start, group), -1, {}}}};
-  std::unordered_set<TFrogMask, TKeyHash> seen;
+  std::vector<std::vector<TStep>> levels{{TStep{start, board.ImagesOf(start, group), score.Distance(start), -1, {}}}};
+  TSeenKeys seen;
   std::vector<TCandidate> next;
   for (;;) {
     const std::vector<TStep>& level = levels.back();
@@ -76,20 +109,21 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
         result.toFewest = *result.toGoal;
         return result;
       }
-    seen.clear();
     next.clear();
+    // Each position has at most four jumps per frog; the list of its frogs bounds them.
+    seen.Reset(level.size() * 4 * static_cast<std::size_t>(CountBits(level[0].position)));
     for (std::size_t i = 0; i < level.size(); ++i) {
       if (!budget.Spend()) {
         result.gaveUp = true;
         result.toFewest = PathTo(levels, levels.size() - 1, 0);
         return result;
       }
+      const TStep& step = level[i];
       for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
-        ForEachCell(board.JumpOrigins(level[i].position, dir), [&](int origin) {
-          const TFrogMask after = TSolverBoard::Apply(level[i].position, origin, dir);
-          const TSymmetricImages images = board.AfterJump(level[i].images, group, origin, dir);
-          if (seen.insert(images.Key()).second)
-            next.push_back({score(after), TStep{after, images, static_cast<int>(i), TSolverBoard::JumpOf(origin, dir)}});
+        ForEachCell(board.JumpOrigins(step.position, dir), [&](int origin) {
+          if (!seen.Insert(board.AfterJump(step.images, group, origin, dir).Key())) return;
+          const TFrogMask after = TSolverBoard::Apply(step.position, origin, dir);
+          next.push_back({score(after, score.DistanceAfter(step.distance, origin, dir)), after, static_cast<int>(i), origin, dir});
         });
     }
     if (next.empty()) break;
@@ -100,7 +134,12 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
     std::sort(next.begin(), next.end());
     std::vector<TStep> kept;
     kept.reserve(next.size());
-    for (const TCandidate& candidate : next) kept.push_back(candidate.step);
+    for (const TCandidate& candidate : next) {
+      const TStep& parent = level[static_cast<std::size_t>(candidate.parent)];
+      kept.push_back({candidate.position, board.AfterJump(parent.images, group, candidate.origin, candidate.dir),
+                      score.DistanceAfter(parent.distance, candidate.origin, candidate.dir), candidate.parent,
+                      TSolverBoard::JumpOf(candidate.origin, candidate.dir)});
+    }
     levels.push_back(std::move(kept));
   }
   result.toFewest = PathTo(levels, levels.size() - 1, 0);
