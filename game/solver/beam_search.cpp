@@ -110,8 +110,10 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
         return result;
       }
     next.clear();
-    // Each position has at most four jumps per frog; the list of its frogs bounds them.
-    seen.Reset(level.size() * 4 * static_cast<std::size_t>(CountBits(level[0].position)));
+    std::size_t jumps = 0;
+    for (const TStep& step : level)
+      for (int dir = 0; dir < TSolverBoard::Directions; ++dir) jumps += static_cast<std::size_t>(CountBits(board.JumpOrigins(step.position, dir)));
+    seen.Reset(jumps);
     for (std::size_t i = 0; i < level.size(); ++i) {
       if (!budget.Spend()) {
         result.gaveUp = true;

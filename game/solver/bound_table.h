@@ -15,6 +15,9 @@ class TBoundTable {
   // The largest proved lower bound for the position, 0 when nothing is known.
   int LowerBound(TFrogMask position) const;
   void Prove(TFrogMask position, int lowerBound);
+  // Asks the memory for the position's bucket ahead of the lookup: the table is far larger than
+  // the caches, so a search fetches its children's buckets together before it visits them.
+  void Prefetch(TFrogMask position) const { __builtin_prefetch(&entries_[BucketOf(position) * BucketSize]); }
   void Clear();
 
  private:

@@ -64,6 +64,7 @@ TAnswer TFinishSearch::Cell(TFrogMask frogs, const TSymmetricImages& images, int
   }
   TScoredJump jumps[MostJumps];
   const int n = OrderedJumps(board_, frogs, [&](const TJump& jump) { return cellTest_->Change(jump); }, jumps);
+  for (int i = 0; i < n; ++i) table_->Prefetch(board_.AfterJump(images, *group_, jumps[i].jump.origin, jumps[i].dir).Key());
   for (int i = 0; i < n; ++i) {
     const TJump& jump = jumps[i].jump;
     const TAnswer answer = Cell(TSolverBoard::Apply(frogs, jump.origin, jumps[i].dir),
@@ -128,6 +129,9 @@ TAnswer TFinishSearch::AtMost(TFrogMask frogs, const TSymmetricImages& images, i
     table_->Prove(key, 2);
     return TAnswer::No;
   }
+  for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
+    ForEachCell(board_.JumpOrigins(frogs, dir),
+                [&](int origin) { table_->Prefetch(board_.AfterJump(images, *group_, origin, dir).Key()); });
   const std::size_t tests = oneFrogTests_->size();
   bool jumped = false;
   for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
