@@ -9,10 +9,14 @@ constexpr int LonelyFrogPenalty = 10;  // a frog without a neighbour is hard to 
 
 struct TStep {
   TFrogMask position;
-  TSymmetricImages images;
-  int distance;  // the position's summed squared distances to the score cell
-  int parent;    // index in the previous jump count's list
+  int parent;  // index in the previous jump count's list
   TJump jump;
+};
+
+// What the positions of the current jump count need for their jumps, and no earlier one keeps.
+struct TFront {
+  TSymmetricImages images;
+  int distance;  // summed squared distances to the score cell
 };
 
 // A position one jump on, before the beam keeps or drops it: small, since most are dropped.
@@ -98,7 +102,8 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
                        std::size_t width, const TSymmetryGroup& group, TSearchBudget& budget) {
   const TScore score(board, scoreCell);
   TBeamResult result;
-  std::vector<std::vector<TStep>> levels{{TStep{start, board.ImagesOf(start, group), score.Distance(start), -1, {}}}};
+  std::vector<std::vector<TStep>> levels{{TStep{start, -1, {}}}};
+  std::vector<TFront> front{{board.ImagesOf(start, group), score.Distance(start)}}, keptFront;
   TSeenKeys seen;
   std::vector<TCandidate> next;
   for (;;) {
@@ -123,9 +128,9 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
       const TStep& step = level[i];
       for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
         ForEachCell(board.JumpOrigins(step.position, dir), [&](int origin) {
-          if (!seen.Insert(board.AfterJump(step.images, group, origin, dir).Key())) return;
+          if (!seen.Insert(board.AfterJump(front[i].images, group, origin, dir).Key())) return;
           const TFrogMask after = TSolverBoard::Apply(step.position, origin, dir);
-          next.push_back({score(after, score.DistanceAfter(step.distance, origin, dir)), after, static_cast<int>(i), origin, dir});
+          next.push_back({score(after, score.DistanceAfter(front[i].distance, origin, dir)), after, static_cast<int>(i), origin, dir});
         });
     }
     if (next.empty()) break;
@@ -136,12 +141,14 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
     std::sort(next.begin(), next.end());
     std::vector<TStep> kept;
     kept.reserve(next.size());
+    keptFront.clear();
     for (const TCandidate& candidate : next) {
-      const TStep& parent = level[static_cast<std::size_t>(candidate.parent)];
-      kept.push_back({candidate.position, board.AfterJump(parent.images, group, candidate.origin, candidate.dir),
-                      score.DistanceAfter(parent.distance, candidate.origin, candidate.dir), candidate.parent,
-                      TSolverBoard::JumpOf(candidate.origin, candidate.dir)});
+      const TFront& parent = front[static_cast<std::size_t>(candidate.parent)];
+      kept.push_back({candidate.position, candidate.parent, TSolverBoard::JumpOf(candidate.origin, candidate.dir)});
+      keptFront.push_back({board.AfterJump(parent.images, group, candidate.origin, candidate.dir),
+                           score.DistanceAfter(parent.distance, candidate.origin, candidate.dir)});
     }
+    front.swap(keptFront);
     levels.push_back(std::move(kept));
   }
   result.toFewest = PathTo(levels, levels.size() - 1, 0);
