@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "game/solver/finish_cell_tests.h"
 
@@ -93,24 +94,33 @@ class TPagodaProgram::TSimplex {
 namespace {
 constexpr int FreshStartEvery = 256;  // answers between fresh starts
 
+// The program's vertices have rational values of modest denominators (63 = 7 x 9 among them):
+// each value's own smallest one is found, and their least common multiple makes every value whole.
+constexpr std::int64_t MostDenominator = 1 << 20;  // weights stay far from overflowing a sum
+constexpr int MostOwnDenominator = 1024;
+
+int OwnDenominator(double x) {
+  for (int q = 1; q <= MostOwnDenominator; ++q)
+    if (std::abs(x * q - std::round(x * q)) < 1e-6) return q;
+  return 0;
+}
+
 // Whole-number weights from the program's values: the smallest denominator that makes every
-// value whole (vertices of this program have small ones), else a fine rounding.
-std::optional<TPagoda> WholeWeights(const std::vector<double>& w, const std::vector<int>& cells) {
-  constexpr int Denominators[] = {1, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24, 30, 32, 48, 60, 64, 120, 128, 256, 1024};
-  for (int denominator : Denominators) {
-    bool whole = true;
-    for (double x : w)
-      if (std::abs(x * denominator - std::round(x * denominator)) > 1e-6) {
-        whole = false;
-        break;
-      }
-    if (!whole && denominator != Denominators[std::size(Denominators) - 1]) continue;
-    TPagoda pagoda{};
-    for (std::size_t i = 0; i < cells.size(); ++i)
-      pagoda[cells[i]] = static_cast<std::int32_t>(std::lround(w[i] * denominator));
-    return pagoda;
+// value whole, else a fine rounding (a proof from it is checked before it is trusted).
+TPagoda WholeWeights(const std::vector<double>& w, const std::vector<int>& cells) {
+  std::int64_t denominator = 1;
+  for (double x : w) {
+    const int own = OwnDenominator(x);
+    denominator = own ? std::lcm(denominator, std::int64_t{own}) : MostDenominator;
+    if (denominator >= MostDenominator) {
+      denominator = MostDenominator;
+      break;
+    }
   }
-  return std::nullopt;
+  TPagoda pagoda{};
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    pagoda[cells[i]] = static_cast<std::int32_t>(std::llround(w[i] * static_cast<double>(denominator)));
+  return pagoda;
 }
 }  // namespace
 
@@ -162,8 +172,8 @@ std::optional<TPagoda> TPagodaProgram::Prove(TFrogMask frogs, int cell) {
   }
   std::vector<double> w(n);
   for (int v = 0; v < n; ++v) w[v] = 1 - simplex_->Value(v);
-  const std::optional<TPagoda> pagoda = WholeWeights(w, cells_);
+  const TPagoda pagoda = WholeWeights(w, cells_);
   // Trusted only when the whole numbers themselves prove it.
-  if (!pagoda || !IsPagoda(board_, *pagoda) || WeightOf(*pagoda, frogs) >= (*pagoda)[cell]) return std::nullopt;
+  if (!IsPagoda(board_, pagoda) || WeightOf(pagoda, frogs) >= pagoda[cell]) return std::nullopt;
   return pagoda;
 }

@@ -78,3 +78,33 @@ TEST(PagodaProgram, GivesNoProofForACellThatIsNoPad) {
   TPagodaProgram empty(none);
   EXPECT_FALSE(empty.Prove(0, Centre));
 }
+
+// A dead end of the plus pond whose only pagoda for (2,5) has weights in 63rds: the program's
+// answer must be turned into whole numbers exactly, not rounded into weights a jump can raise.
+TEST(PagodaProgram, TurnsAnyVertexIntoWholeWeights) {
+  const char* rows[] = {
+      "           ",
+      "    ooo    ",
+      "    o.o    ",
+      "    o.o    ",
+      " ooooo..oo ",
+      " ooo....oo ",
+      " ooo.oo..o ",
+      "    o.o    ",
+      "    .oo    ",
+      "    ooo    ",
+      "           ",
+  };
+  const TSolverBoard board(DefaultLayout);
+  TFrogMask frogs = 0;
+  for (int row = 0; row < BoardSide; ++row)
+    for (int col = 0; col < BoardSide; ++col)
+      if (rows[row][col] == 'o') frogs |= CellBit(CellIndex(row, col));
+  ASSERT_EQ(frogs & ~board.Pads(), 0);
+  const int cell = CellIndex(2, 5);
+  TPagodaProgram program(board);
+  const std::optional<TPagoda> pagoda = program.Prove(frogs, cell);
+  ASSERT_TRUE(pagoda);
+  EXPECT_TRUE(IsPagoda(board, *pagoda));
+  EXPECT_LT(WeightOf(*pagoda, frogs), (*pagoda)[cell]);
+}
