@@ -15,6 +15,8 @@ constexpr int PoolFrogs = 12;
 // many positions searched (one program costs about as much), and always for the first position.
 constexpr int ProgramFrogs = 16;
 constexpr std::uint64_t NodesPerProgram = 2000;
+// A branch of the whole-number proof costs about as much as this many positions searched.
+constexpr std::uint64_t NodesPerBranch = 500;
 
 // The legal jumps, best score first (a stable order, so answers repeat exactly).
 template <class Score>
@@ -49,6 +51,25 @@ bool TFinishSearch::Refuted(TFrogMask frogs, int count, int cell, int depth) {
   const std::optional<TPagoda> pagoda = program_.Prove(frogs, cell);
   if (pagoda) pools_[cell].Keep(*pagoda);
   return pagoda.has_value();
+}
+
+bool TFinishSearch::RefutedInWholeNumbers(TFrogMask frogs, const std::vector<TFinishCellTest>& tests,
+                                          const TSymmetryGroup& group, TBoundTable& table) {
+  if (CountBits(frogs) < ProgramFrogs) return false;  // fewer frogs are searched sooner
+  for (const TFinishCellTest& test : tests)
+    if (test.MayFinish(frogs, test.WeightOf(frogs)) && !RefutedInWholeNumbers(frogs, test.cell)) return false;
+  table.Prove(board_.Canonical(frogs, group), 2);
+  return true;
+}
+
+bool TFinishSearch::RefutedInWholeNumbers(TFrogMask frogs, int cell) {
+  for (const TWholeNumbersAnswer& known : wholeNumbersTried_)
+    if (known.frogs == frogs && known.cell == cell) return known.refuted;
+  const bool refuted =
+      integers_.Refutes(frogs, cell, TIntegerProof::DefaultBranches, [&] { return budget_.SpendMany(NodesPerBranch); });
+  // Kept for the later rounds of this search; an answer cut short by the budget is not kept.
+  if (refuted || !budget_.Exhausted()) wholeNumbersTried_.push_back({frogs, cell, refuted});
+  return refuted;
 }
 
 TAnswer TFinishSearch::Cell(TFrogMask frogs, const TSymmetricImages& images, int count, std::int32_t weight,

@@ -8,6 +8,7 @@
 
 #include "game/solver/bound_table.h"
 #include "game/solver/finish_cell_tests.h"
+#include "game/solver/integer_proof.h"
 #include "game/solver/pagoda_pool.h"
 #include "game/solver/search_limits.h"
 #include "game/solver/solver_board.h"
@@ -16,8 +17,9 @@ enum class TAnswer { No, Yes, GaveUp };
 
 class TFinishSearch {
  public:
-  TFinishSearch(const TSolverBoard& board, TPagodaPools& pools, TPagodaProgram& program, TSearchBudget& budget)
-      : board_(board), pools_(pools), program_(program), budget_(budget) {}
+  TFinishSearch(const TSolverBoard& board, TPagodaPools& pools, TPagodaProgram& program, TIntegerProof& integers,
+                TSearchBudget& budget)
+      : board_(board), pools_(pools), program_(program), integers_(integers), budget_(budget) {}
 
   // One frog on test.cell. `table` must only ever hold answers for that cell, under `group`.
   TAnswer ReachesCell(TFrogMask frogs, const TFinishCellTest& test, TBoundTable& table, const TSymmetryGroup& group);
@@ -25,6 +27,12 @@ class TFinishSearch {
   // finish on. `table` holds lower bounds on the frogs left, under `group`.
   TAnswer ReachesAtMost(TFrogMask frogs, int most, const std::vector<TFinishCellTest>& oneFrogTests,
                         TBoundTable& table, const TSymmetryGroup& group);
+
+  // True when whole numbers prove that `frogs` end as one frog on none of the tests' pads (costly:
+  // for a position the searches above did not settle); the proof goes into `table`, a table of
+  // lower bounds under `group` (any bound there means no lone frog on those pads).
+  bool RefutedInWholeNumbers(TFrogMask frogs, const std::vector<TFinishCellTest>& tests, const TSymmetryGroup& group,
+                             TBoundTable& table);
 
   // The jumps of the last Yes, first jump first.
   std::vector<TJump> Path() const { return {path_.rbegin(), path_.rend()}; }
@@ -38,11 +46,19 @@ class TFinishSearch {
   bool AnyPadOpen(TFrogMask frogs, int count, int depth);
   // True when a kept or a newly found pagoda proves no lone frog on `cell`.
   bool Refuted(TFrogMask frogs, int count, int cell, int depth);
+  bool RefutedInWholeNumbers(TFrogMask frogs, int cell);
 
   const TSolverBoard& board_;
   TPagodaPools& pools_;
   TPagodaProgram& program_;
+  TIntegerProof& integers_;
   TSearchBudget& budget_;
+  struct TWholeNumbersAnswer {
+    TFrogMask frogs;
+    int cell;
+    bool refuted;
+  };
+  std::vector<TWholeNumbersAnswer> wholeNumbersTried_;  // each first position and pad once
   std::uint64_t programs_ = 0;          // pagodas looked for in this search
   TBoundTable* table_ = nullptr;
   const TSymmetryGroup* group_ = nullptr;

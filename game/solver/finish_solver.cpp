@@ -20,7 +20,7 @@ struct TRound {
 constexpr TRound Rounds[] = {{BeamWidth, 20'000}, {4 * BeamWidth, 100'000}, {16 * BeamWidth, 0}};  // 0: no cap
 
 // Runs the rounds: `quick(width)` gives the quick search's result, `deep()` the depth-first answer;
-// `between(width)` runs after a round that settled nothing.
+// `between(width)` runs after a round that settled nothing, and may yet prove a dead end (true).
 template <class Quick, class Deep, class Between>
 TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick, Deep&& deep, Between&& between) {
   for (const TRound& round : Rounds) {
@@ -35,7 +35,7 @@ TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick
     const bool capped = budget.Capped();
     budget.Uncap();
     if (answer != TAnswer::GaveUp || !capped) return answer;
-    between(round.beamWidth);
+    if (between(round.beamWidth)) return TAnswer::No;
     if (budget.Exhausted()) return TAnswer::GaveUp;
   }
   return TAnswer::GaveUp;
@@ -43,7 +43,7 @@ TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick
 
 template <class Quick, class Deep>
 TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick, Deep&& deep) {
-  return InRounds(budget, jumps, quick, deep, [](std::size_t) {});
+  return InRounds(budget, jumps, quick, deep, [](std::size_t) { return false; });
 }
 
 // A finish of one frog: no play does better.
@@ -126,7 +126,7 @@ TAnswer TFinishSolver::OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, s
   beamFewest_.reset();
   const TFrogMask finishCells = board_.FinishCells(frogs);
   if (!finishCells || board_.SeparateGroups(frogs) > 1) return TAnswer::No;
-  TFinishSearch search(board_, *pagodas_, pagodaProgram_, budget);
+  TFinishSearch search(board_, *pagodas_, pagodaProgram_, integerProof_, budget);
   const std::vector<TFinishCellTest> tests = TestsFor(finishCells);
   return InRounds(
       budget, jumps,
@@ -137,7 +137,8 @@ TAnswer TFinishSolver::OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, s
         const TAnswer answer = search.ReachesAtMost(frogs, 1, tests, fewestTable_, allSymmetries_);
         if (answer == TAnswer::Yes) jumps = search.Path();
         return answer;
-      });
+      },
+      [&](std::size_t) { return search.RefutedInWholeNumbers(frogs, tests, allSymmetries_, fewestTable_); });
 }
 
 TOneFrog TFinishSolver::OneFrogReachable(const TBoard& position, const TSearchLimits& limits) {
@@ -204,7 +205,7 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
       tableTarget_ = target;
       targetSymmetries_ = board_.SymmetriesFixing(target);
     }
-    TFinishSearch search(board_, *pagodas_, pagodaProgram_, budget);
+    TFinishSearch search(board_, *pagodas_, pagodaProgram_, integerProof_, budget);
     const TAnswer answer = InRounds(
         budget, result.jumps,
         [&](std::size_t width) {
@@ -216,9 +217,12 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
           return deep;
         },
         [&](std::size_t width) {
-          if (elsewhere) return;
-          TBeamResult quick = BeamToAnyFinish(frogs, board_.FinishCells(frogs), width, budget, true);
-          if (quick.toGoal) elsewhere = std::move(quick.toGoal);
+          if (search.RefutedInWholeNumbers(frogs, {TestFor(*target)}, targetSymmetries_, targetTable_)) return true;
+          if (!elsewhere) {
+            TBeamResult quick = BeamToAnyFinish(frogs, board_.FinishCells(frogs), width, budget, true);
+            if (quick.toGoal) elsewhere = std::move(quick.toGoal);
+          }
+          return false;
         });
     if (answer == TAnswer::GaveUp) return Stopped(budget, elsewhere ? TOneFrog::Reachable : TOneFrog::Unknown);
     if (answer == TAnswer::Yes) {
@@ -261,7 +265,7 @@ void TFinishSolver::FindFewest(TFrogMask frogs, TSearchBudget& budget, TFinishRe
   result.kind = TFinishKind::FewestFrogs;
   result.jumps = *beamFewest_;
   result.frogsLeft = count - static_cast<int>(result.jumps.size());
-  TFinishSearch search(board_, *pagodas_, pagodaProgram_, budget);
+  TFinishSearch search(board_, *pagodas_, pagodaProgram_, integerProof_, budget);
   const std::vector<TFinishCellTest> noTests;
   for (int most = std::max(2, board_.SeparateGroups(frogs)); most < result.frogsLeft; ++most) {
     const TAnswer answer = search.ReachesAtMost(frogs, most, noTests, fewestTable_, allSymmetries_);

@@ -69,6 +69,7 @@ class TFinishSolver {
   std::array<std::unique_ptr<TFinishCellTest>, BoardCells> cellTests_;  // made when first needed
   std::unique_ptr<TPagodaPools> pagodas_ = std::make_unique<TPagodaPools>();  // found so far, per pad
   TPagodaProgram pagodaProgram_{board_};
+  TIntegerProof integerProof_{board_};
   std::optional<std::vector<TJump>> beamFewest_;
   // The last proved finish and the positions along it: a position on that way (the player
   // followed the hint) gets the rest of it at once, still the best finish.

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/solver/simplex_tableau.h"
 #include "game/solver/solver_board.h"
 
 using TPagoda = std::array<std::int32_t, BoardCells>;
@@ -27,13 +28,12 @@ class TPagodaProgram {
   std::optional<TPagoda> Prove(TFrogMask frogs, int cell);
 
  private:
-  class TSimplex;
   void Restart();
 
   const TSolverBoard& board_;
   std::vector<int> cells_;                 // the pads, one variable each
   std::array<int, BoardCells> variable_{};  // of each pad
-  std::unique_ptr<TSimplex> simplex_;
+  std::unique_ptr<TSimplexTableau> simplex_;
   int answered_ = 0;  // since the last fresh start: rounding builds up over many steps
 };
 

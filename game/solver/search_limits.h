@@ -37,6 +37,20 @@ class TSearchBudget {
     }
     return true;
   }
+  // Work worth `nodes` positions done at once (a costly proof): the limits are checked right away.
+  bool SpendMany(std::uint64_t nodes) {
+    if (exhausted_) return false;
+    nodes_ += nodes;
+    if (nodes_ > limits_.maxNodes) return Exhaust(false);
+    if (nodes_ > cap_) {
+      capped_ = true;
+      return Exhaust(false);
+    }
+    if (limits_.stop.stop_requested()) return Exhaust(true);
+    if (limits_.deadline != std::chrono::steady_clock::time_point::max() && limits_.clock() >= limits_.deadline)
+      return Exhaust(false);
+    return true;
+  }
   bool Exhausted() const { return exhausted_; }
   bool Cancelled() const { return cancelled_ || limits_.stop.stop_requested(); }
   std::uint64_t Nodes() const { return nodes_; }

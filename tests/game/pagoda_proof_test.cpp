@@ -12,15 +12,6 @@
 
 namespace {
 constexpr int Centre = CellIndex(5, 5);
-
-// A position from seeded random play on `layout`, taken once no more than `most` frogs are left.
-TBoard RandomPlay(const TBoard& layout, int most, std::mt19937& rng) {
-  TBoard board = layout;
-  for (std::vector<TJump> legal = LegalJumps(board); !legal.empty() && CountFrogs(board) > most;
-       legal = LegalJumps(board))
-    ApplyJump(board, legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)]);
-  return board;
-}
 }  // namespace
 
 // A proof must never be found for a position from which the frogs do end on the pad: every
@@ -79,27 +70,11 @@ TEST(PagodaProgram, GivesNoProofForACellThatIsNoPad) {
   EXPECT_FALSE(empty.Prove(0, Centre));
 }
 
-// A dead end of the plus pond whose only pagoda for (2,5) has weights in 63rds: the program's
-// answer must be turned into whole numbers exactly, not rounded into weights a jump can raise.
+// The plus pond's dead end whose pagoda for (2,5) has weights in 63rds: the program's answer
+// must be turned into whole numbers exactly, not rounded into weights a jump can raise.
 TEST(PagodaProgram, TurnsAnyVertexIntoWholeWeights) {
-  const char* rows[] = {
-      "           ",
-      "    ooo    ",
-      "    o.o    ",
-      "    o.o    ",
-      " ooooo..oo ",
-      " ooo....oo ",
-      " ooo.oo..o ",
-      "    o.o    ",
-      "    .oo    ",
-      "    ooo    ",
-      "           ",
-  };
   const TSolverBoard board(DefaultLayout);
-  TFrogMask frogs = 0;
-  for (int row = 0; row < BoardSide; ++row)
-    for (int col = 0; col < BoardSide; ++col)
-      if (rows[row][col] == 'o') frogs |= CellBit(CellIndex(row, col));
+  const TFrogMask frogs = FrogsFromRows(PlusPondDeadEnd);
   ASSERT_EQ(frogs & ~board.Pads(), 0);
   const int cell = CellIndex(2, 5);
   TPagodaProgram program(board);

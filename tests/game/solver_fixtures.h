@@ -1,9 +1,11 @@
 #pragma once
 // Ponds and a plain reference search shared by the solver's tests.
+#include <random>
 #include <set>
 
 #include "game/can_move.h"
 #include "game/layouts.h"
+#include "game/solver/frog_mask.h"
 
 // Plain backtracking over every jump, no symmetry, no pruning: whether one frog can end on
 // `finishCell`. `failed` remembers the positions that cannot.
@@ -29,3 +31,37 @@ inline TBoard ThirtyThreePadCross() {
   board[CellIndex(5, 5)] = cellEmpty;
   return board;
 }
+
+// A position from seeded random play on `layout`, taken once no more than `most` frogs are left.
+inline TBoard RandomPlay(const TBoard& layout, int most, std::mt19937& rng) {
+  TBoard board = layout;
+  for (std::vector<TJump> legal = LegalJumps(board); !legal.empty() && CountFrogs(board) > most;
+       legal = LegalJumps(board))
+    ApplyJump(board, legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)]);
+  return board;
+}
+
+// The frogs drawn as 11 rows of text, 'o' for a frog.
+inline TFrogMask FrogsFromRows(const char* const (&rows)[BoardSide]) {
+  TFrogMask frogs = 0;
+  for (int row = 0; row < BoardSide; ++row)
+    for (int col = 0; col < BoardSide; ++col)
+      if (rows[row][col] == 'o') frogs |= CellBit(CellIndex(row, col));
+  return frogs;
+}
+
+// Early in a game on the plus pond: dead, though no pagoda shows it for every pad a lone frog
+// could finish on, and the one for (2,5) has weights in 63rds.
+inline const char* const PlusPondDeadEnd[BoardSide] = {
+    "           ",
+    "    ooo    ",
+    "    o.o    ",
+    "    o.o    ",
+    " ooooo..oo ",
+    " ooo....oo ",
+    " ooo.oo..o ",
+    "    o.o    ",
+    "    .oo    ",
+    "    ooo    ",
+    "           ",
+};

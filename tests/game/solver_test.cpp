@@ -360,3 +360,29 @@ TEST(Solver, SolvesLayoutsOfEveryPadToTheGridCorners) {
   EXPECT_EQ(toCorner.kind, TFinishKind::OnTarget);
   EXPECT_EQ(Replay(corner, toCorner.jumps)[CellIndex(0, 0)], cellFrog);
 }
+
+// Early dead ends of the plus pond that the search alone does not settle within the budget:
+// once its first round has failed, whole numbers prove them (the sign turns amber, not grey).
+TEST(Solver, ProvesEarlyDeadEndsInWholeNumbers) {
+  const char* const rows[BoardSide] = {
+      "           ",
+      "    ooo    ",
+      "    .oo    ",
+      "    o..    ",
+      " ooooo.... ",
+      " .o..o..oo ",
+      " oo..ooooo ",
+      "    o..    ",
+      "    ...    ",
+      "    o..    ",
+      "           ",
+  };
+  TBoard position = DefaultLayout;
+  const TFrogMask frogs = FrogsFromRows(rows);
+  for (int cell = 0; cell < BoardCells; ++cell)
+    if (position[cell] == cellFrog || position[cell] == cellEmpty) position[cell] = (frogs & CellBit(cell)) ? cellFrog : cellEmpty;
+  TFinishSolver solver(DefaultLayout, 18);
+  EXPECT_EQ(solver.OneFrogReachable(position, NodeBudget(300'000)), TOneFrog::Unreachable);
+  const TFinishResult hint = solver.Solve(position, Centre, NodeBudget(300'000));
+  EXPECT_EQ(hint.oneFrog, TOneFrog::Unreachable);
+}
