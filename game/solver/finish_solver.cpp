@@ -41,11 +41,6 @@ TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick
   return TAnswer::GaveUp;
 }
 
-template <class Quick, class Deep>
-TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick, Deep&& deep) {
-  return InRounds(budget, jumps, quick, deep, [](std::size_t) { return false; });
-}
-
 // A finish of one frog: no play does better.
 void SetOneFrog(TFinishResult& result, TFinishKind kind) {
   result.kind = kind;

@@ -19,8 +19,8 @@ TIntegerProof::TIntegerProof(const TSolverBoard& board) : padMask_(board.Pads())
 }
 
 bool TIntegerProof::Refutes(TFrogMask frogs, int cell, int mostBranches, const std::function<bool()>& carryOn) {
-  std::vector<std::int32_t> want(pads_.size(), 0);  // frogs gained per pad: the lone frog less the frogs now
   if (!OnGrid(cell) || !(padMask_ & CellBit(cell)) || (frogs & ~padMask_)) return false;
+  std::vector<std::int32_t> want(pads_.size(), 0);  // frogs gained per pad: the lone frog less the frogs now
   for (std::size_t r = 0; r < pads_.size(); ++r)
     want[r] = (pads_[r] == cell) - static_cast<std::int32_t>(frogs >> pads_[r] & 1);
   std::vector<std::vector<TBound>> open{{}};
