@@ -54,22 +54,29 @@ bool TFinishSearch::Refuted(TFrogMask frogs, int count, int cell, int depth) {
 }
 
 bool TFinishSearch::RefutedInWholeNumbers(TFrogMask frogs, const std::vector<TFinishCellTest>& tests,
-                                          const TSymmetryGroup& group, TBoundTable& table) {
+                                          const TSymmetryGroup& group, TBoundTable& table, int mostBranches) {
   if (CountBits(frogs) < ProgramFrogs) return false;  // fewer frogs are searched sooner
   for (const TFinishCellTest& test : tests)
-    if (test.MayFinish(frogs, test.WeightOf(frogs)) && !RefutedInWholeNumbers(frogs, test.cell)) return false;
+    if (test.MayFinish(frogs, test.WeightOf(frogs)) && !RefutedInWholeNumbers(frogs, test.cell, mostBranches))
+      return false;
   table.Prove(board_.Canonical(frogs, group), 2);
   return true;
 }
 
-bool TFinishSearch::RefutedInWholeNumbers(TFrogMask frogs, int cell) {
-  for (const TWholeNumbersAnswer& known : wholeNumbersTried_)
-    if (known.frogs == frogs && known.cell == cell) return known.refuted;
-  const bool refuted =
-      integers_.Refutes(frogs, cell, TIntegerProof::DefaultBranches, [&] { return budget_.SpendMany(NodesPerBranch); });
-  // Kept for the later rounds of this search; an answer cut short by the budget is not kept.
-  if (refuted || !budget_.Exhausted()) wholeNumbersTried_.push_back({frogs, cell, refuted});
-  return refuted;
+// A later round may give more branches to a question the last limit left undecided.
+bool TFinishSearch::RefutedInWholeNumbers(TFrogMask frogs, int cell, int mostBranches) {
+  auto known = std::find_if(wholeNumbersTried_.begin(), wholeNumbersTried_.end(),
+                            [&](const TWholeNumbersAnswer& a) { return a.frogs == frogs && a.cell == cell; });
+  if (known != wholeNumbersTried_.end() &&
+      (known->answer != TIntegerAnswer::Undecided || known->branches >= mostBranches))
+    return known->answer == TIntegerAnswer::Refuted;
+  const TIntegerAnswer answer =
+      integers_.Decide(frogs, cell, mostBranches, [&] { return budget_.SpendMany(NodesPerBranch); });
+  if (budget_.Exhausted() && answer == TIntegerAnswer::Undecided) return false;  // cut short: asked again later
+  const TWholeNumbersAnswer entry{frogs, cell, answer, mostBranches};
+  if (known == wholeNumbersTried_.end()) wholeNumbersTried_.push_back(entry);
+  else *known = entry;
+  return answer == TIntegerAnswer::Refuted;
 }
 
 TAnswer TFinishSearch::Cell(TFrogMask frogs, const TSymmetricImages& images, int count, std::int32_t weight,

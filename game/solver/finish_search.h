@@ -32,7 +32,7 @@ class TFinishSearch {
   // for a position the searches above did not settle); the proof goes into `table`, a table of
   // lower bounds under `group` (any bound there means no lone frog on those pads).
   bool RefutedInWholeNumbers(TFrogMask frogs, const std::vector<TFinishCellTest>& tests, const TSymmetryGroup& group,
-                             TBoundTable& table);
+                             TBoundTable& table, int mostBranches);
 
   // The jumps of the last Yes, first jump first.
   std::vector<TJump> Path() const { return {path_.rbegin(), path_.rend()}; }
@@ -46,7 +46,7 @@ class TFinishSearch {
   bool AnyPadOpen(TFrogMask frogs, int count, int depth);
   // True when a kept or a newly found pagoda proves no lone frog on `cell`.
   bool Refuted(TFrogMask frogs, int count, int cell, int depth);
-  bool RefutedInWholeNumbers(TFrogMask frogs, int cell);
+  bool RefutedInWholeNumbers(TFrogMask frogs, int cell, int mostBranches);
 
   const TSolverBoard& board_;
   TPagodaPools& pools_;
@@ -56,9 +56,10 @@ class TFinishSearch {
   struct TWholeNumbersAnswer {
     TFrogMask frogs;
     int cell;
-    bool refuted;
+    TIntegerAnswer answer;
+    int branches;  // the limit it was given
   };
-  std::vector<TWholeNumbersAnswer> wholeNumbersTried_;  // each first position and pad once
+  std::vector<TWholeNumbersAnswer> wholeNumbersTried_;  // per position and pad, the last answer
   std::uint64_t programs_ = 0;          // pagodas looked for in this search
   TBoundTable* table_ = nullptr;
   const TSymmetryGroup* group_ = nullptr;

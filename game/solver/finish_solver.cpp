@@ -12,15 +12,17 @@ constexpr std::size_t BeamWidth = 256;  // measured on the built-in pond: finds 
 
 // Live positions are mostly found by the quick search, dead ends proved only by the depth-first
 // one: so both take turns, the quick one four times wider and the deep one longer each round
-// (what the deep one proves stays in its table for the next round).
+// (what the deep one proves stays in its table for the next round). Between rounds, whole
+// numbers get their turn, with more branches each time.
 struct TRound {
   std::size_t beamWidth;
-  std::uint64_t deepNodes;
+  std::uint64_t deepNodes;  // 0: no cap
+  int wholeNumberBranches;
 };
-constexpr TRound Rounds[] = {{BeamWidth, 20'000}, {4 * BeamWidth, 100'000}, {16 * BeamWidth, 0}};  // 0: no cap
+constexpr TRound Rounds[] = {{BeamWidth, 20'000, 64}, {4 * BeamWidth, 100'000, 1024}, {16 * BeamWidth, 0, 0}};
 
 // Runs the rounds: `quick(width)` gives the quick search's result, `deep()` the depth-first answer;
-// `between(width)` runs after a round that settled nothing, and may yet prove a dead end (true).
+// `between(round)` runs after a round that settled nothing, and may yet prove a dead end (true).
 template <class Quick, class Deep, class Between>
 TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick, Deep&& deep, Between&& between) {
   for (const TRound& round : Rounds) {
@@ -35,7 +37,7 @@ TAnswer InRounds(TSearchBudget& budget, std::vector<TJump>& jumps, Quick&& quick
     const bool capped = budget.Capped();
     budget.Uncap();
     if (answer != TAnswer::GaveUp || !capped) return answer;
-    if (between(round.beamWidth)) return TAnswer::No;
+    if (between(round)) return TAnswer::No;
     if (budget.Exhausted()) return TAnswer::GaveUp;
   }
   return TAnswer::GaveUp;
@@ -133,7 +135,9 @@ TAnswer TFinishSolver::OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, s
         if (answer == TAnswer::Yes) jumps = search.Path();
         return answer;
       },
-      [&](std::size_t) { return search.RefutedInWholeNumbers(frogs, tests, allSymmetries_, fewestTable_); });
+      [&](const TRound& round) {
+        return search.RefutedInWholeNumbers(frogs, tests, allSymmetries_, fewestTable_, round.wholeNumberBranches);
+      });
 }
 
 TOneFrog TFinishSolver::OneFrogReachable(const TBoard& position, const TSearchLimits& limits) {
@@ -211,10 +215,12 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
           if (deep == TAnswer::Yes) result.jumps = search.Path();
           return deep;
         },
-        [&](std::size_t width) {
-          if (search.RefutedInWholeNumbers(frogs, {TestFor(*target)}, targetSymmetries_, targetTable_)) return true;
+        [&](const TRound& round) {
+          if (search.RefutedInWholeNumbers(frogs, {TestFor(*target)}, targetSymmetries_, targetTable_,
+                                           round.wholeNumberBranches))
+            return true;
           if (!elsewhere) {
-            TBeamResult quick = BeamToAnyFinish(frogs, board_.FinishCells(frogs), width, budget, true);
+            TBeamResult quick = BeamToAnyFinish(frogs, board_.FinishCells(frogs), round.beamWidth, budget, true);
             if (quick.toGoal) elsewhere = std::move(quick.toGoal);
           }
           return false;

@@ -18,22 +18,22 @@ TIntegerProof::TIntegerProof(const TSolverBoard& board) : padMask_(board.Pads())
   for (const TJump& line : board.Lines()) lines_.push_back({row[line.origin], row[line.middle], row[line.landing]});
 }
 
-bool TIntegerProof::Refutes(TFrogMask frogs, int cell, int mostBranches, const std::function<bool()>& carryOn) {
-  if (!OnGrid(cell) || !(padMask_ & CellBit(cell)) || (frogs & ~padMask_)) return false;
+TIntegerAnswer TIntegerProof::Decide(TFrogMask frogs, int cell, int mostBranches, const std::function<bool()>& carryOn) {
+  if (!OnGrid(cell) || !(padMask_ & CellBit(cell)) || (frogs & ~padMask_)) return TIntegerAnswer::Undecided;
   std::vector<std::int32_t> want(pads_.size(), 0);  // frogs gained per pad: the lone frog less the frogs now
   for (std::size_t r = 0; r < pads_.size(); ++r)
     want[r] = (pads_[r] == cell) - static_cast<std::int32_t>(frogs >> pads_[r] & 1);
   std::vector<std::vector<TBound>> open{{}};
   for (int branches = 0; !open.empty(); ++branches) {
-    if (branches >= mostBranches || !carryOn()) return false;
+    if (branches >= mostBranches || !carryOn()) return TIntegerAnswer::Undecided;
     const std::vector<TBound> bounds = std::move(open.back());
     open.pop_back();
     int line = 0;
     double value = 0;
     switch (Solve(want, bounds, line, value)) {
       case TBranch::Closed: break;
-      case TBranch::Whole:
-      case TBranch::Unsure: return false;
+      case TBranch::Whole: return TIntegerAnswer::Possible;
+      case TBranch::Unsure: return TIntegerAnswer::Undecided;
       case TBranch::Split: {
         const auto below = static_cast<std::int32_t>(std::floor(value));
         open.push_back(bounds);
@@ -44,7 +44,7 @@ bool TIntegerProof::Refutes(TFrogMask frogs, int cell, int mostBranches, const s
       }
     }
   }
-  return true;
+  return TIntegerAnswer::Refuted;
 }
 
 // Rows: one per pad (jumps landing there less jumps starting or passing there equal the frogs

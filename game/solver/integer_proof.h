@@ -10,6 +10,12 @@
 
 #include "game/solver/solver_board.h"
 
+enum class TIntegerAnswer {
+  Refuted,    // no whole counts exist: a dead end
+  Possible,   // whole counts exist: these numbers never prove it
+  Undecided,  // the branch limit or the stop came first
+};
+
 class TIntegerProof {
  public:
   explicit TIntegerProof(const TSolverBoard& board);
@@ -18,7 +24,10 @@ class TIntegerProof {
   // (a play may exist, the branch limit came first, or `carryOn`, asked before each branch,
   // said to stop).
   bool Refutes(TFrogMask frogs, int cell, int mostBranches = DefaultBranches,
-               const std::function<bool()>& carryOn = [] { return true; });
+               const std::function<bool()>& carryOn = [] { return true; }) {
+    return Decide(frogs, cell, mostBranches, carryOn) == TIntegerAnswer::Refuted;
+  }
+  TIntegerAnswer Decide(TFrogMask frogs, int cell, int mostBranches, const std::function<bool()>& carryOn);
   static constexpr int DefaultBranches = 64;
 
  private:
