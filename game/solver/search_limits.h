@@ -23,34 +23,9 @@ class TSearchBudget {
   explicit TSearchBudget(const TSearchLimits& limits) : limits_(limits) {}
 
   // False once the search must give up (and from then on).
-  bool Spend() {
-    if (exhausted_) return false;
-    if (++nodes_ > limits_.maxNodes) return Exhaust(false);
-    if (nodes_ > cap_) {
-      capped_ = true;
-      return Exhaust(false);
-    }
-    if ((nodes_ & (CheckEvery - 1)) == 0) {
-      if (limits_.stop.stop_requested()) return Exhaust(true);
-      if (limits_.deadline != std::chrono::steady_clock::time_point::max() && limits_.clock() >= limits_.deadline)
-        return Exhaust(false);
-    }
-    return true;
-  }
+  bool Spend() { return Add(1, ((nodes_ + 1) & (CheckEvery - 1)) == 0); }
   // Work worth `nodes` positions done at once (a costly proof): the limits are checked right away.
-  bool SpendMany(std::uint64_t nodes) {
-    if (exhausted_) return false;
-    nodes_ += nodes;
-    if (nodes_ > limits_.maxNodes) return Exhaust(false);
-    if (nodes_ > cap_) {
-      capped_ = true;
-      return Exhaust(false);
-    }
-    if (limits_.stop.stop_requested()) return Exhaust(true);
-    if (limits_.deadline != std::chrono::steady_clock::time_point::max() && limits_.clock() >= limits_.deadline)
-      return Exhaust(false);
-    return true;
-  }
+  bool SpendMany(std::uint64_t nodes) { return Add(nodes, true); }
   bool Exhausted() const { return exhausted_; }
   bool Cancelled() const { return cancelled_ || limits_.stop.stop_requested(); }
   std::uint64_t Nodes() const { return nodes_; }
@@ -65,6 +40,22 @@ class TSearchBudget {
 
  private:
   static constexpr std::uint64_t CheckEvery = 256;
+  // Counts the work; the stop request and the clock are read only when `askClock`.
+  bool Add(std::uint64_t nodes, bool askClock) {
+    if (exhausted_) return false;
+    nodes_ += nodes;
+    if (nodes_ > limits_.maxNodes) return Exhaust(false);
+    if (nodes_ > cap_) {
+      capped_ = true;
+      return Exhaust(false);
+    }
+    if (askClock) {
+      if (limits_.stop.stop_requested()) return Exhaust(true);
+      if (limits_.deadline != std::chrono::steady_clock::time_point::max() && limits_.clock() >= limits_.deadline)
+        return Exhaust(false);
+    }
+    return true;
+  }
   bool Exhaust(bool cancelled) {
     exhausted_ = true;
     cancelled_ = cancelled;
