@@ -43,14 +43,29 @@ TAnswer TFinishSearch::ReachesCell(TFrogMask frogs, const TFinishCellTest& test,
   return Cell(frogs, board_.ImagesOf(frogs, group), CountBits(frogs), test.WeightOf(frogs), 0);
 }
 
+bool TFinishSearch::MayMakeProgram(int count, int depth) const {
+  return count >= ProgramFrogs && (depth == 0 || budget_.Nodes() >= programs_ * NodesPerProgram);
+}
+
 bool TFinishSearch::Refuted(TFrogMask frogs, int count, int cell, int depth) {
   if (count < PoolFrogs) return false;
-  if (pools_[cell].Refutes(frogs, cell)) return true;
-  if (count < ProgramFrogs || (depth > 0 && budget_.Nodes() < programs_ * NodesPerProgram)) return false;
+  if (proofs_.pagodas[cell].Refutes(frogs, cell)) return true;
+  if (!MayMakeProgram(count, depth)) return false;
   ++programs_;
-  const std::optional<TPagoda> pagoda = program_.Prove(frogs, cell);
-  if (pagoda) pools_[cell].Keep(*pagoda);
+  const std::optional<TPagoda> pagoda = proofs_.pagodaProgram.Prove(frogs, cell);
+  if (pagoda) proofs_.pagodas[cell].Keep(*pagoda);
   return pagoda.has_value();
+}
+
+bool TFinishSearch::FewestRuledOut(TFrogMask frogs, int count, int depth) {
+  if (count < PoolFrogs) return false;
+  if (proofs_.fewestPagodas.RulesOut(frogs, most_)) return true;
+  if (!MayMakeProgram(count, depth)) return false;
+  ++programs_;
+  std::optional<TFewestPagoda> pagoda = proofs_.fewestProgram.Prove(frogs, most_);
+  if (!pagoda) return false;
+  proofs_.fewestPagodas.Keep(std::move(*pagoda));
+  return true;
 }
 
 bool TFinishSearch::RefutedInWholeNumbers(TFrogMask frogs, const std::vector<TFinishCellTest>& tests,
@@ -71,7 +86,7 @@ bool TFinishSearch::RefutedInWholeNumbers(TFrogMask frogs, int cell, int mostBra
       (known->answer != TIntegerAnswer::Undecided || known->branches >= mostBranches))
     return known->answer == TIntegerAnswer::Refuted;
   const TIntegerAnswer answer =
-      integers_.Decide(frogs, cell, mostBranches, [&] { return budget_.SpendMany(NodesPerBranch); });
+      proofs_.integers.Decide(frogs, cell, mostBranches, [&] { return budget_.SpendMany(NodesPerBranch); });
   if (budget_.Exhausted() && answer == TIntegerAnswer::Undecided) return false;  // cut short: asked again later
   const TWholeNumbersAnswer entry{frogs, cell, answer, mostBranches};
   if (known == wholeNumbersTried_.end()) wholeNumbersTried_.push_back(entry);
@@ -112,6 +127,7 @@ TAnswer TFinishSearch::ReachesAtMost(TFrogMask frogs, int most, const std::vecto
   group_ = &group;
   oneFrogTests_ = &oneFrogTests;
   most_ = most;
+  byPad_ = most == 1;
   const int count = CountBits(frogs);
   weights_.assign(static_cast<std::size_t>(count + 1) * oneFrogTests.size(), 0);
   for (std::size_t i = 0; i < oneFrogTests.size(); ++i) weights_[i] = oneFrogTests[i].WeightOf(frogs);
@@ -145,16 +161,17 @@ bool TFinishSearch::AnyPadOpen(TFrogMask frogs, int count, int depth) {
 
 TAnswer TFinishSearch::AtMost(TFrogMask frogs, const TSymmetricImages& images, int count, int depth) {
   if (count <= most_) return TAnswer::Yes;
-  if (most_ == 1 && !MayFinishAsOne(frogs, depth)) return TAnswer::No;
+  if (byPad_ && !MayFinishAsOne(frogs, depth)) return TAnswer::No;
   const TFrogMask key = images.Key();
   if (table_->LowerBound(key) > most_) return TAnswer::No;
   if (!budget_.Spend()) return TAnswer::GaveUp;
-  if (const int groups = board_.SeparateGroups(frogs); groups > most_) {
+  const int groups = board_.SeparateGroups(frogs);
+  if (groups > most_) {
     table_->Prove(key, groups);
     return TAnswer::No;
   }
-  if (most_ == 1 && !AnyPadOpen(frogs, count, depth)) {
-    table_->Prove(key, 2);
+  if (byPad_ ? !AnyPadOpen(frogs, count, depth) : FewestRuledOut(frogs, count, depth)) {
+    table_->Prove(key, most_ + 1);
     return TAnswer::No;
   }
   for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
@@ -167,7 +184,7 @@ TAnswer TFinishSearch::AtMost(TFrogMask frogs, const TSymmetricImages& images, i
       const int origin = LowestCell(origins);
       const TJump jump = TSolverBoard::JumpOf(origin, dir);
       jumped = true;
-      if (most_ == 1) {
+      if (byPad_) {
         for (std::size_t i = 0; i < tests; ++i)
           weights_[(depth + 1) * tests + i] = weights_[depth * tests + i] + (*oneFrogTests_)[i].Change(jump);
         open_[depth + 1] = open_[depth];
@@ -180,3 +197,4 @@ TAnswer TFinishSearch::AtMost(TFrogMask frogs, const TSymmetricImages& images, i
   table_->Prove(key, jumped ? most_ + 1 : count);  // with no jump left, the frogs left are exact
   return TAnswer::No;
 }
+

@@ -1,15 +1,15 @@
 #pragma once
 // The depth-first searches behind every answer: "can these frogs end as one frog on this pad?"
 // and "can play leave at most k frogs?". Both remember proved dead ends under the position's
-// canonical key, cut off positions that a pagoda or a group count proves dead, and give up
-// when the budget says so. Positions of many frogs that no kept pagoda refutes get a pagoda made
-// to measure, as often as the budget allows; each one found is kept for the rest of the board.
+// canonical key, cut off positions that a pagoda (one per pad, or one for the count of frogs)
+// or a group count proves dead, and give up when the budget says so. Positions of many frogs
+// that no kept pagoda refutes get a pagoda made to measure, as often as the budget allows; each
+// one found is kept for the rest of the board.
 #include <vector>
 
 #include "game/solver/bound_table.h"
+#include "game/solver/dead_end_proofs.h"
 #include "game/solver/finish_cell_tests.h"
-#include "game/solver/integer_proof.h"
-#include "game/solver/pagoda_pool.h"
 #include "game/solver/search_limits.h"
 #include "game/solver/solver_board.h"
 
@@ -17,9 +17,8 @@ enum class TAnswer { No, Yes, GaveUp };
 
 class TFinishSearch {
  public:
-  TFinishSearch(const TSolverBoard& board, TPagodaPools& pools, TPagodaProgram& program, TIntegerProof& integers,
-                TSearchBudget& budget)
-      : board_(board), pools_(pools), program_(program), integers_(integers), budget_(budget) {}
+  TFinishSearch(const TSolverBoard& board, TDeadEndProofs& proofs, TSearchBudget& budget)
+      : board_(board), proofs_(proofs), budget_(budget) {}
 
   // One frog on test.cell. `table` must only ever hold answers for that cell, under `group`.
   TAnswer ReachesCell(TFrogMask frogs, const TFinishCellTest& test, TBoundTable& table, const TSymmetryGroup& group);
@@ -46,12 +45,15 @@ class TFinishSearch {
   bool AnyPadOpen(TFrogMask frogs, int count, int depth);
   // True when a kept or a newly found pagoda proves no lone frog on `cell`.
   bool Refuted(TFrogMask frogs, int count, int cell, int depth);
+  // True when a kept or a newly found pagoda proves these frogs are never played down to most_.
+  bool FewestRuledOut(TFrogMask frogs, int count, int depth);
+  // True when a pagoda may be made to measure for a position this deep (one costs about as much
+  // as searching NodesPerProgram positions).
+  bool MayMakeProgram(int count, int depth) const;
   bool RefutedInWholeNumbers(TFrogMask frogs, int cell, int mostBranches);
 
   const TSolverBoard& board_;
-  TPagodaPools& pools_;
-  TPagodaProgram& program_;
-  TIntegerProof& integers_;
+  TDeadEndProofs& proofs_;
   TSearchBudget& budget_;
   struct TWholeNumbersAnswer {
     TFrogMask frogs;
@@ -66,6 +68,7 @@ class TFinishSearch {
   const TFinishCellTest* cellTest_ = nullptr;
   const std::vector<TFinishCellTest>* oneFrogTests_ = nullptr;
   int most_ = 1;
+  bool byPad_ = false;                 // one frog, with a test per pad it may finish on
   std::vector<std::int32_t> weights_;  // per depth, one weight per one-frog test
   std::vector<std::uint64_t> open_;    // per depth, the one-frog tests not yet refuted (first 64)
   std::vector<TJump> path_;            // last jump first

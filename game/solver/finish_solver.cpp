@@ -123,7 +123,7 @@ TAnswer TFinishSolver::OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, s
   beamFewest_.reset();
   const TFrogMask finishCells = board_.FinishCells(frogs);
   if (!finishCells || board_.SeparateGroups(frogs) > 1) return TAnswer::No;
-  TFinishSearch search(board_, *pagodas_, pagodaProgram_, integerProof_, budget);
+  TFinishSearch search(board_, *proofs_, budget);
   const std::vector<TFinishCellTest> tests = TestsFor(finishCells);
   return InRounds(
       budget, jumps,
@@ -204,7 +204,7 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
       tableTarget_ = target;
       targetSymmetries_ = board_.SymmetriesFixing(target);
     }
-    TFinishSearch search(board_, *pagodas_, pagodaProgram_, integerProof_, budget);
+    TFinishSearch search(board_, *proofs_, budget);
     const TAnswer answer = InRounds(
         budget, result.jumps,
         [&](std::size_t width) {
@@ -266,9 +266,11 @@ void TFinishSolver::FindFewest(TFrogMask frogs, TSearchBudget& budget, TFinishRe
   result.kind = TFinishKind::FewestFrogs;
   result.jumps = *beamFewest_;
   result.frogsLeft = count - static_cast<int>(result.jumps.size());
-  TFinishSearch search(board_, *pagodas_, pagodaProgram_, integerProof_, budget);
+  TFinishSearch search(board_, *proofs_, budget);
   const std::vector<TFinishCellTest> noTests;
-  for (int most = std::max(2, board_.SeparateGroups(frogs)); most < result.frogsLeft; ++most) {
+  // A count the table already rules out is not searched again.
+  const int known = fewestTable_.LowerBound(board_.Canonical(frogs, allSymmetries_));
+  for (int most = std::max({2, board_.SeparateGroups(frogs), known}); most < result.frogsLeft; ++most) {
     const TAnswer answer = search.ReachesAtMost(frogs, most, noTests, fewestTable_, allSymmetries_);
     if (answer == TAnswer::GaveUp) return;
     if (answer == TAnswer::Yes) {

@@ -13,7 +13,7 @@
 #include "game/solver/bound_table.h"
 #include "game/solver/finish_cell_tests.h"
 #include "game/solver/finish_search.h"
-#include "game/solver/pagoda_pool.h"
+#include "game/solver/dead_end_proofs.h"
 #include "game/solver/search_limits.h"
 #include "game/solver/solver_board.h"
 
@@ -67,9 +67,7 @@ class TFinishSolver {
   std::optional<int> tableTarget_;
   TSymmetryGroup targetSymmetries_;
   std::array<std::unique_ptr<TFinishCellTest>, BoardCells> cellTests_;  // made when first needed
-  std::unique_ptr<TPagodaPools> pagodas_ = std::make_unique<TPagodaPools>();  // found so far, per pad
-  TPagodaProgram pagodaProgram_{board_};
-  TIntegerProof integerProof_{board_};
+  std::unique_ptr<TDeadEndProofs> proofs_ = std::make_unique<TDeadEndProofs>(board_);
   std::optional<std::vector<TJump>> beamFewest_;
   // The last proved finish and the positions along it: a position on that way (the player
   // followed the hint) gets the rest of it at once, still the best finish.

@@ -6,16 +6,11 @@
 #include "game/solver/simplex_tableau.h"
 #include "game/solver/whole_numbers.h"
 
-// Weights w = 1 - u with 0 <= u <= 2, so every w lies in [-1, 1] (any pagoda scales into that
-// range) and u = 0 is a feasible start. A line (o, m, l) asks w(o) + w(m) >= w(l), that is
-// u(o) + u(m) - u(l) <= 1. The program maximises w(cell) - w(frogs), which is a constant plus
-// the sum of u over the frogs minus u(cell); a positive optimum is a proof.
-
 namespace {
 constexpr int FreshStartEvery = 256;  // answers between fresh starts
 
 // Whole-number weights from the program's values: the smallest denominator that makes every
-// value whole, else a fine rounding (a proof from it is checked before it is trusted).
+// value whole, else a fine rounding (a proof built on the result is checked before it is trusted).
 TPagoda WholeWeights(const std::vector<double>& w, const std::vector<int>& cells) {
   const auto denominator = static_cast<double>(CommonDenominator(w));
   TPagoda pagoda{};
@@ -31,21 +26,22 @@ std::int32_t WeightOf(const TPagoda& pagoda, TFrogMask frogs) {
   return total;
 }
 
-TPagodaProgram::TPagodaProgram(const TSolverBoard& board) : board_(board) {
+TPagodaSimplex::TPagodaSimplex(const TSolverBoard& board, int extraVariables, int extraRows,
+                               std::function<void(TSimplexTableau&, int)> addRows)
+    : board_(board), extraVariables_(extraVariables), extraRows_(extraRows), addRows_(std::move(addRows)) {
   ForEachCell(board.Pads(), [&](int pad) {
-    variable_[pad] = static_cast<int>(cells_.size());
+    variable_[pad] = Pads();
     cells_.push_back(pad);
   });
   Restart();
 }
 
-TPagodaProgram::~TPagodaProgram() = default;
+TPagodaSimplex::~TPagodaSimplex() = default;
 
-void TPagodaProgram::Restart() {
-  const int n = static_cast<int>(cells_.size());
+void TPagodaSimplex::Restart() {
   const std::vector<TJump>& lines = board_.Lines();
-  const int lineRows = static_cast<int>(lines.size());
-  simplex_ = std::make_unique<TSimplexTableau>(n, lineRows + n);
+  const int n = Pads(), lineRows = static_cast<int>(lines.size());
+  simplex_ = std::make_unique<TSimplexTableau>(n + extraVariables_, lineRows + n + extraRows_);
   for (int row = 0; row < lineRows; ++row) {
     simplex_->At(row, variable_[lines[row].origin]) += 1;
     simplex_->At(row, variable_[lines[row].middle]) += 1;
@@ -56,25 +52,33 @@ void TPagodaProgram::Restart() {
     simplex_->At(lineRows + v, v) = 1;
     simplex_->Rhs(lineRows + v) = 2;
   }
+  if (addRows_) addRows_(*simplex_, lineRows + n);
   answered_ = 0;
 }
 
-std::optional<TPagoda> TPagodaProgram::Prove(TFrogMask frogs, int cell) {
-  if (!board_.IsPad(cell) || cells_.empty()) return std::nullopt;
+std::optional<TPagoda> TPagodaSimplex::Maximise(const std::vector<double>& c) {
+  if (cells_.empty()) return std::nullopt;
   if (++answered_ > FreshStartEvery) Restart();
-  const int n = static_cast<int>(cells_.size());
-  std::vector<double> c(n, 0.0);
-  ForEachCell(frogs & board_.Pads(), [&](int pad) { c[variable_[pad]] += 1; });
-  c[variable_[cell]] -= 1;
+  const int n = Pads();
   simplex_->Maximise(c);
-  if (!simplex_->Run(4 * (n + static_cast<int>(board_.Lines().size())))) {
+  if (!simplex_->Run(4 * (n + extraVariables_ + static_cast<int>(board_.Lines().size()) + extraRows_))) {
     Restart();  // a basis that would not settle is not kept for the next question
     return std::nullopt;
   }
   std::vector<double> w(n);
   for (int v = 0; v < n; ++v) w[v] = 1 - simplex_->Value(v);
-  const TPagoda pagoda = WholeWeights(w, cells_);
+  return WholeWeights(w, cells_);
+}
+
+// The program maximises w(cell) - w(frogs), which is a constant plus the sum of u over the frogs
+// minus u(cell); a positive optimum is a proof.
+std::optional<TPagoda> TPagodaProgram::Prove(TFrogMask frogs, int cell) {
+  if (!board_.IsPad(cell)) return std::nullopt;
+  std::vector<double> c(simplex_.Pads(), 0.0);
+  ForEachCell(frogs & board_.Pads(), [&](int pad) { c[simplex_.VariableOf(pad)] += 1; });
+  c[simplex_.VariableOf(cell)] -= 1;
+  const std::optional<TPagoda> pagoda = simplex_.Maximise(c);
   // Trusted only when the whole numbers themselves prove it.
-  if (!IsPagoda(board_, pagoda) || WeightOf(pagoda, frogs) >= pagoda[cell]) return std::nullopt;
+  if (!pagoda || !IsPagoda(board_, *pagoda) || WeightOf(*pagoda, frogs) >= (*pagoda)[cell]) return std::nullopt;
   return pagoda;
 }

@@ -8,6 +8,7 @@ class TSimplexTableau {
  public:
   TSimplexTableau(int variables, int rows);
 
+  int Rows() const { return m_; }
   double& At(int row, int col) { return t_[row * width_ + col]; }
   double& Rhs(int row) { return At(row, width_ - 1); }
   double& Cost(int col) { return At(m_, col); }

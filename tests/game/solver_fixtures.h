@@ -1,5 +1,7 @@
 #pragma once
 // Ponds and a plain reference search shared by the solver's tests.
+#include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 
@@ -19,6 +21,19 @@ inline bool ClearsToCell(const TBoard& board, int finishCell, std::set<TBoard>& 
   }
   failed.insert(board);
   return false;
+}
+
+// Plain backtracking over every jump, no symmetry, no pruning: the fewest frogs any play
+// leaves.
+inline int FewestByBacktracking(const TBoard& board, std::map<TBoard, int>& known) {
+  if (const auto it = known.find(board); it != known.end()) return it->second;
+  int fewest = CountFrogs(board);
+  for (const TJump& jump : LegalJumps(board)) {
+    TBoard after = board;
+    ApplyJump(after, jump);
+    fewest = std::min(fewest, FewestByBacktracking(after, known));
+  }
+  return known[board] = fewest;
 }
 
 // The 33-pad cross of three-pad-wide arms, centre empty.

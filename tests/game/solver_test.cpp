@@ -25,19 +25,6 @@ TBoard Replay(TBoard board, const std::vector<TJump>& jumps) {
   return board;
 }
 
-// Plain backtracking over every jump, no symmetry, no pruning: the fewest frogs any play
-// leaves.
-int FewestByBacktracking(const TBoard& board, std::map<TBoard, int>& known) {
-  if (const auto it = known.find(board); it != known.end()) return it->second;
-  int fewest = CountFrogs(board);
-  for (const TJump& jump : LegalJumps(board)) {
-    TBoard after = board;
-    ApplyJump(after, jump);
-    fewest = std::min(fewest, FewestByBacktracking(after, known));
-  }
-  return known[board] = fewest;
-}
-
 // A pond of the 5 x 5 square around the centre, water elsewhere, which every turn and mirror
 // maps onto itself. Its frogs: one, grown backwards by up to 10 random jumps undone (so many
 // ponds can be cleared), and now and then a stray frog or a gap more.
@@ -385,4 +372,33 @@ TEST(Solver, ProvesEarlyDeadEndsInWholeNumbers) {
   EXPECT_EQ(solver.OneFrogReachable(position, NodeBudget(300'000)), TOneFrog::Unreachable);
   const TFinishResult hint = solver.Solve(position, Centre, NodeBudget(300'000));
   EXPECT_EQ(hint.oneFrog, TOneFrog::Unreachable);
+}
+
+// On the diamond, random play strands frogs in its points. The fewest it can still leave here
+// (five) took more than this budget to prove by search alone; a pagoda made for the count of
+// frogs rules out four at once.
+TEST(Solver, ProvesTheFewestFrogsWithPagodasForTheCount) {
+  const char* const rows[BoardSide] = {
+      "           ",
+      "     o     ",
+      "    ..o    ",
+      "   o.o..   ",
+      "  o....oo  ",
+      " o..o...oo ",
+      "  ooooo..  ",
+      "   .o.oo   ",
+      "    ooo    ",
+      "     o     ",
+      "           ",
+  };
+  TBoard position;
+  for (int row = 0; row < BoardSide; ++row)
+    for (int col = 0; col < BoardSide; ++col)
+      position[CellIndex(row, col)] = rows[row][col] == 'o' ? cellFrog : rows[row][col] == '.' ? cellEmpty : cellWater;
+  TFinishSolver solver(position, 18);
+  const TFinishResult result = solver.Solve(position, std::nullopt, NodeBudget(60'000));
+  ASSERT_EQ(result.kind, TFinishKind::FewestFrogs);
+  EXPECT_TRUE(result.fewestProved);
+  EXPECT_EQ(result.frogsLeft, 5);
+  EXPECT_EQ(CountFrogs(Replay(position, result.jumps)), 5);
 }
