@@ -43,14 +43,10 @@ TAnswer TFinishSearch::ReachesCell(TFrogMask frogs, const TFinishCellTest& test,
   return Cell(frogs, board_.ImagesOf(frogs, group), CountBits(frogs), test.WeightOf(frogs), 0);
 }
 
-bool TFinishSearch::MayMakeProgram(int count, int depth) const {
-  return count >= ProgramFrogs && (depth == 0 || budget_.Nodes() >= programs_ * NodesPerProgram);
-}
-
 bool TFinishSearch::Refuted(TFrogMask frogs, int count, int cell, int depth) {
   if (count < PoolFrogs) return false;
   if (proofs_.pagodas[cell].Refutes(frogs, cell)) return true;
-  if (!MayMakeProgram(count, depth)) return false;
+  if (count < ProgramFrogs || (depth > 0 && budget_.Nodes() < programs_ * NodesPerProgram)) return false;
   ++programs_;
   const std::optional<TPagoda> pagoda = proofs_.pagodaProgram.Prove(frogs, cell);
   if (pagoda) proofs_.pagodas[cell].Keep(*pagoda);
@@ -60,8 +56,9 @@ bool TFinishSearch::Refuted(TFrogMask frogs, int count, int cell, int depth) {
 bool TFinishSearch::FewestRuledOut(TFrogMask frogs, int count, int depth) {
   if (count < PoolFrogs) return false;
   if (proofs_.fewestPagodas.RulesOut(frogs, most_)) return true;
-  if (!MayMakeProgram(count, depth)) return false;
-  ++programs_;
+  // Made to measure for the first position only: below it, on the plus pond, they took half the
+  // time of a long search and decided no more positions.
+  if (depth > 0 || count < ProgramFrogs) return false;
   std::optional<TFewestPagoda> pagoda = proofs_.fewestProgram.Prove(frogs, most_);
   if (!pagoda) return false;
   proofs_.fewestPagodas.Keep(std::move(*pagoda));

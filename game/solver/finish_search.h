@@ -45,11 +45,9 @@ class TFinishSearch {
   bool AnyPadOpen(TFrogMask frogs, int count, int depth);
   // True when a kept or a newly found pagoda proves no lone frog on `cell`.
   bool Refuted(TFrogMask frogs, int count, int cell, int depth);
-  // True when a kept or a newly found pagoda proves these frogs are never played down to most_.
+  // True when a kept pagoda, or for the first position one made to measure, proves these frogs
+  // are never played down to most_.
   bool FewestRuledOut(TFrogMask frogs, int count, int depth);
-  // True when a pagoda may be made to measure for a position this deep (one costs about as much
-  // as searching NodesPerProgram positions).
-  bool MayMakeProgram(int count, int depth) const;
   bool RefutedInWholeNumbers(TFrogMask frogs, int cell, int mostBranches);
 
   const TSolverBoard& board_;
