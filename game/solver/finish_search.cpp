@@ -194,4 +194,3 @@ TAnswer TFinishSearch::AtMost(TFrogMask frogs, const TSymmetricImages& images, i
   table_->Prove(key, jumped ? most_ + 1 : count);  // with no jump left, the frogs left are exact
   return TAnswer::No;
 }
-

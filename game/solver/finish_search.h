@@ -3,8 +3,8 @@
 // and "can play leave at most k frogs?". Both remember proved dead ends under the position's
 // canonical key, cut off positions that a pagoda (one per pad, or one for the count of frogs)
 // or a group count proves dead, and give up when the budget says so. Positions of many frogs
-// that no kept pagoda refutes get a pagoda made to measure, as often as the budget allows; each
-// one found is kept for the rest of the board.
+// that no kept pagoda refutes get a pagoda made to measure, as often as the budget allows (for
+// the count of frogs, the first position only); each one found is kept for the rest of the board.
 #include <vector>
 
 #include "game/solver/bound_table.h"

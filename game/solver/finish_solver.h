@@ -11,9 +11,9 @@
 #include "game/jump.h"
 #include "game/solver/beam_search.h"
 #include "game/solver/bound_table.h"
+#include "game/solver/dead_end_proofs.h"
 #include "game/solver/finish_cell_tests.h"
 #include "game/solver/finish_search.h"
-#include "game/solver/dead_end_proofs.h"
 #include "game/solver/search_limits.h"
 #include "game/solver/solver_board.h"
 
