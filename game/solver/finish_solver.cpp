@@ -19,7 +19,7 @@ struct TRound {
   std::uint64_t deepNodes;  // 0: no cap
   int wholeNumberBranches;
 };
-constexpr TRound Rounds[] = {{BeamWidth, 20'000, 64}, {4 * BeamWidth, 100'000, 1024}, {16 * BeamWidth, 0, 0}};
+constexpr TRound Rounds[] = {{BeamWidth, 20'000, 256}, {4 * BeamWidth, 100'000, 2048}, {16 * BeamWidth, 0, 0}};
 
 // Runs the rounds: `quick(width)` gives the quick search's result, `deep()` the depth-first answer;
 // `between(round)` runs after a round that settled nothing, and may yet prove a dead end (true).

@@ -63,6 +63,36 @@ double TSimplexTableau::Value(int variable) const {
   return 0;
 }
 
+int TSimplexTableau::BasicRow(int column) const {
+  for (int r = 0; r < m_; ++r)
+    if (basis_[r] == column) return r;
+  return -1;
+}
+
+TSimplexTableau TSimplexTableau::WithRow(const std::vector<double>& row, double newVariable, double rhs) const {
+  TSimplexTableau grown(n_ + 1, m_ + 1);
+  // Columns move: variables stay, the new variable follows them, then the identity columns with
+  // the new row's last, then the right-hand side.
+  const auto to = [&](int col) { return col < n_ ? col : col < n_ + m_ ? col + 1 : col + 2; };
+  for (int r = 0; r <= m_; ++r) {
+    const int into = r < m_ ? r : m_ + 1;  // the reduced costs go below the new row
+    for (int col = 0; col < width_; ++col) grown.t_[into * grown.width_ + to(col)] = t_[r * width_ + col];
+    grown.t_[into * grown.width_ + n_ + 1 + m_] = 0;  // the new identity column
+  }
+  double* added = &grown.t_[m_ * grown.width_];
+  std::fill(added, added + grown.width_, 0.0);
+  for (int col = 0; col < width_ - 1; ++col) added[to(col)] = row[col];
+  added[n_] = newVariable;
+  added[n_ + 1 + m_] = 1;
+  added[grown.width_ - 1] = rhs;
+  for (int r = 0; r < m_; ++r) grown.basis_[r] = basis_[r] < n_ ? basis_[r] : basis_[r] + 1;
+  grown.basis_[m_] = n_ + 1 + m_;
+  double* cost = &grown.t_[(m_ + 1) * grown.width_];
+  for (int col = 0; col < grown.width_; ++col)
+    if (col != n_ + 1 + m_) cost[col] -= added[col];
+  return grown;
+}
+
 void TSimplexTableau::Pivot(int row, int col) {
   double* source = &t_[row * width_];
   const double p = source[col];
