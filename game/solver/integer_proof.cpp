@@ -8,8 +8,9 @@
 
 namespace {
 constexpr double Tolerance = 1e-7;  // a sum of artificial values above this is no solution
-// Splits on one path at most: each one grows the tableau by a row and two columns.
-constexpr std::size_t DeepestSplit = 64;
+// Splits on one path at most: each one keeps a tableau grown by a row and two columns (on the
+// plus pond, 4 096 branches per pad went 32 deep at most).
+constexpr std::size_t DeepestSplit = 48;
 }  // namespace
 
 TIntegerProof::TIntegerProof(const TSolverBoard& board) : padMask_(board.Pads()) {
