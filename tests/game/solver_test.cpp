@@ -375,8 +375,8 @@ TEST(Solver, ProvesEarlyDeadEndsInWholeNumbers) {
 }
 
 // On the diamond, random play strands frogs in its points. The fewest it can still leave here
-// (five) took more than this budget to prove by search alone; a pagoda made for the count of
-// frogs rules out four at once.
+// (five) took more than this budget to prove before; a pagoda made for the count of frogs rules
+// out three at once, and the kept ones cut the search that rules out four.
 TEST(Solver, ProvesTheFewestFrogsWithPagodasForTheCount) {
   const char* const rows[BoardSide] = {
       "           ",
