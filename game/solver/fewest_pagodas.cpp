@@ -49,17 +49,3 @@ std::optional<TFewestPagoda> TFewestPagodaProgram::Prove(TFrogMask frogs, int mo
   if (!IsPagoda(board_, pagoda.weight) || !pagoda.RulesOut(frogs, most)) return std::nullopt;
   return pagoda;
 }
-
-bool TFewestPagodaPool::RulesOut(TFrogMask frogs, int most) {
-  for (auto at = pagodas_.begin(); at != pagodas_.end(); ++at)
-    if (at->RulesOut(frogs, most)) {
-      std::rotate(pagodas_.begin(), at, at + 1);
-      return true;
-    }
-  return false;
-}
-
-void TFewestPagodaPool::Keep(TFewestPagoda pagoda) {
-  if (pagodas_.size() == MostKept) pagodas_.pop_back();
-  pagodas_.insert(pagodas_.begin(), std::move(pagoda));
-}

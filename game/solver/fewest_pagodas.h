@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/solver/pagoda_pool.h"
 #include "game/solver/pagoda_proof.h"
 
 struct TFewestPagoda {
@@ -35,15 +36,4 @@ class TFewestPagodaProgram {
 };
 
 // Fewest-frogs pagodas found so far, kept for every later position of the board.
-class TFewestPagodaPool {
- public:
-  static constexpr std::size_t MostKept = 12;
-
-  // True when a kept pagoda proves that `frogs` are never played down to `most` frogs.
-  bool RulesOut(TFrogMask frogs, int most);
-  // Keeps a new pagoda first; past MostKept the one unused longest is dropped.
-  void Keep(TFewestPagoda pagoda);
-
- private:
-  std::vector<TFewestPagoda> pagodas_;  // the one that ruled out last first
-};
+using TFewestPagodaPool = TKeptPagodas<TFewestPagoda>;

@@ -45,7 +45,7 @@ TAnswer TFinishSearch::ReachesCell(TFrogMask frogs, const TFinishCellTest& test,
 
 bool TFinishSearch::Refuted(TFrogMask frogs, int count, int cell, int depth) {
   if (count < PoolFrogs) return false;
-  if (proofs_.pagodas[cell].Refutes(frogs, cell)) return true;
+  if (proofs_.pagodas[cell].Any([&](const TPagoda& p) { return WeightOf(p, frogs) < p[cell]; })) return true;
   if (count < ProgramFrogs || (depth > 0 && budget_.Nodes() < programs_ * NodesPerProgram)) return false;
   ++programs_;
   const std::optional<TPagoda> pagoda = proofs_.pagodaProgram.Prove(frogs, cell);
@@ -55,7 +55,7 @@ bool TFinishSearch::Refuted(TFrogMask frogs, int count, int cell, int depth) {
 
 bool TFinishSearch::FewestRuledOut(TFrogMask frogs, int count, int depth) {
   if (count < PoolFrogs) return false;
-  if (proofs_.fewestPagodas.RulesOut(frogs, most_)) return true;
+  if (proofs_.fewestPagodas.Any([&](const TFewestPagoda& p) { return p.RulesOut(frogs, most_); })) return true;
   // Made to measure for the first position only: below it, on the plus pond, they took half the
   // time of a long search and decided no more positions.
   if (depth > 0 || count < ProgramFrogs) return false;

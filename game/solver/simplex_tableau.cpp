@@ -58,9 +58,8 @@ bool TSimplexTableau::Run(int maxPivots) {
 }
 
 double TSimplexTableau::Value(int variable) const {
-  for (int r = 0; r < m_; ++r)
-    if (basis_[r] == variable) return t_[r * width_ + width_ - 1];
-  return 0;
+  const int row = BasicRow(variable);
+  return row < 0 ? 0 : Rhs(row);
 }
 
 int TSimplexTableau::BasicRow(int column) const {

@@ -25,7 +25,7 @@ TEST(FewestPagodas, RuleOutOnlyCountsNoPlayReaches) {
     const int fewest = FewestByBacktracking(position, known);
     for (int most = 1; most <= fewest + 1; ++most) {
       SCOPED_TRACE(testing::Message() << "sample " << sample << ", at most " << most << " of " << CountFrogs(position));
-      const bool keptOnesSay = pool.RulesOut(frogs, most);
+      const bool keptOnesSay = pool.Any([&](const TFewestPagoda& kept) { return kept.RulesOut(frogs, most); });
       const std::optional<TFewestPagoda> pagoda = program.Prove(frogs, most);
       if (most >= fewest) {
         EXPECT_FALSE(pagoda) << "play leaves " << fewest;
