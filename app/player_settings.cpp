@@ -1,8 +1,11 @@
 #include "app/player_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+
+#include "game/regular_file.h"
 
 namespace {
 constexpr const char* kOrganisation = "Vumli";
@@ -16,6 +19,18 @@ constexpr const char* kMultisamplingKey = "Multisampling";
 // IniFormat in UserScope: a plain text file in the per-user configuration folder.
 QSettings PlayerStore() { return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication); }
 
+// The store's file, named without opening it: a QSettings reads its file as it is made. In the
+// user scope an organisation's own file lies beside the folder of its applications' files
+// ("<folder>/Vumli.ini", "<folder>/Vumli/Vumli.ini"); the store reads the first as well.
+QString StoreFileName() {
+  const QSettings organisation(QSettings::IniFormat, QSettings::UserScope, kOrganisation);
+  return QFileInfo(organisation.fileName()).path() + "/" + kOrganisation + "/" + kApplication + ".ini";
+}
+
+// QSettings opens its file with a plain open: a pipe or device in its place would hang the game.
+// The file is looked at first, without waiting: no file, or a regular one, may be read.
+bool StoreMayBeRead() { return !OpenRegularFile(QFile::encodeName(StoreFileName()).toStdString()).NotRegular; }
+
 bool ReadFlag(const QSettings& store, const char* key, bool fallback) {
   const QString text = store.value(key).toString().trimmed().toLower();
   if (text == "true") return true;
@@ -26,10 +41,12 @@ bool ReadFlag(const QSettings& store, const char* key, bool fallback) {
 // write makes a sound one.
 void SetAsideDamagedStore() {
   QString file;
-  {
+  if (StoreMayBeRead()) {
     const QSettings store = PlayerStore();
     if (store.status() != QSettings::FormatError) return;
     file = store.fileName();
+  } else {
+    file = StoreFileName();
   }
   const QString aside = file + ".damaged";
   QFile::remove(aside);
@@ -38,14 +55,16 @@ void SetAsideDamagedStore() {
 }  // namespace
 
 TPlayerSettings ReadPlayerSettings() {
-  const QSettings store = PlayerStore();
   const TPlayerSettings defaults;
+  if (!StoreMayBeRead()) return defaults;
+  const QSettings store = PlayerStore();
   if (store.status() != QSettings::NoError) return defaults;
   return {ReadFlag(store, kSoundKey, defaults.Sound), ReadFlag(store, kShowTargetsKey, defaults.ShowTargets),
           ReadFlag(store, kShowSolvableKey, defaults.ShowSolvable)};
 }
 
 engine::TMultisampling ReadMultisamplingSetting() {
+  if (!StoreMayBeRead()) return engine::TMultisampling::Auto;
   const QSettings store = PlayerStore();
   const QString text = store.value(kMultisamplingKey).toString().trimmed().toLower();
   if (text == "on") return engine::TMultisampling::On;
@@ -88,6 +107,7 @@ QString ResultText(const TGameResult& result) {
 }  // namespace
 
 std::optional<TGameResult> ReadBestResult(const TBoard& layout) {
+  if (!StoreMayBeRead()) return std::nullopt;
   const QSettings store = PlayerStore();
   if (store.status() != QSettings::NoError) return std::nullopt;
   return ParseResult(store.value(BestKey(layout)).toString());
@@ -103,4 +123,4 @@ TGameResult RecordResult(const TBoard& layout, const TGameResult& result) {
   return result;
 }
 
-QString PlayerSettingsFile() { return PlayerStore().fileName(); }
+QString PlayerSettingsFile() { return StoreFileName(); }

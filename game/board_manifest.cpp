@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
 
 #include "game/cells.h"
+#include "game/regular_file.h"
 
 namespace {
 constexpr std::size_t FieldCount = 4;
@@ -140,15 +141,15 @@ std::string FormatBoardManifest(const std::vector<TShippedBoard>& boards) {
 
 std::vector<TShippedBoard> ReadBoardManifest(const std::filesystem::path& file) {
   const std::string name = file.string();
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw EBoardManifest(name + ": is a folder, not a list of boards");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw EBoardManifest(name + ": cannot be read");
+  const TRegularFile opened = OpenRegularFile(file);
+  if (opened.Folder) throw EBoardManifest(name + ": is a folder, not a list of boards");
+  if (opened.NotRegular) throw EBoardManifest(name + ": is not a regular file, not a list of boards");
+  if (!opened.IsOpen()) throw EBoardManifest(name + ": cannot be read: " + std::strerror(opened.Error));
   // At most one byte past the limit is read: enough to know the file is too large.
-  std::string text(MaxManifestBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) throw EBoardManifest(name + ": cannot be read");
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  std::vector<std::uint8_t> bytes;
+  if (!ReadAtMost(opened.Fd.Get(), MaxManifestBytes, bytes))
+    throw EBoardManifest(name + ": cannot be read: " + std::strerror(errno));
+  const std::string text(bytes.begin(), bytes.end());
   try {
     return ParseBoardManifest(text);
   } catch (const EBoardManifest& e) {

@@ -8,11 +8,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "game/posix_file.h"
+#include "game/regular_file.h"
 #include "game/whole_file.h"
 
 namespace {
@@ -160,20 +160,21 @@ void WriteKeptGame(const std::filesystem::path& file, const TKeptGame& kept) {
 
 std::optional<TKeptGame> ReadKeptGame(const std::filesystem::path& file, std::string& problem) {
   problem.clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    problem = "cannot be opened";
+  const TRegularFile opened = OpenRegularFile(file);
+  if (opened.Error == ENOENT) return std::nullopt;
+  if (opened.NotRegular) {
+    problem = "not a regular file";
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes(kMaxFileBytes + 1);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) {
-    problem = "cannot be read";
+  if (!opened.IsOpen()) {
+    problem = std::string("cannot be opened: ") + std::strerror(opened.Error);
     return std::nullopt;
   }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::vector<std::uint8_t> bytes;
+  if (!ReadAtMost(opened.Fd.Get(), kMaxFileBytes, bytes)) {
+    problem = std::string("cannot be read: ") + std::strerror(errno);
+    return std::nullopt;
+  }
   if (bytes.size() > kMaxFileBytes) {
     problem = "too large for a kept game";
     return std::nullopt;

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "game/posix_file.h"
+#include "game/regular_file.h"
 #include "game/whole_file.h"
 
 namespace {
@@ -41,9 +42,11 @@ void SaveInPlace(const std::filesystem::path& target, const TBoard& board, const
 }  // namespace
 
 void LoadLayout(const std::filesystem::path& name, TBoard& layout) {
-  // O_NONBLOCK: a pipe chosen by mistake reads as empty instead of hanging the game.
-  TFileDescriptor file(OpenRetrying(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  if (file.Get() < 0) RaiseFileError(errno, name, TFileDirection::Reading);
+  // A folder, pipe or device chosen by mistake is refused at once instead of hanging the game.
+  TRegularFile opened = OpenRegularFile(name);
+  if (opened.NotRegular) throw EInOutError(ioAccessDenied);
+  if (!opened.IsOpen()) RaiseFileError(opened.Error, name, TFileDirection::Reading);
+  TFileDescriptor file = std::move(opened.Fd);
   TBoard board{};
   std::size_t got = 0;
   while (got < board.size()) {

@@ -8,7 +8,8 @@
 inline constexpr const char* LayoutFileExtension = ".vmp";
 
 // Reads the first 121 bytes of a file into `layout`, taken as they are; anything after them is
-// ignored. Throws EInOutError (a file shorter than 121 bytes: "Read beyond end of file") and
+// ignored; only a regular file is read (a folder, pipe, device or socket is "File access denied",
+// found without waiting on it). Throws EInOutError (a file shorter than 121 bytes: "Read beyond end of file") and
 // then leaves `layout` as it was: the bytes go to a board of its own and are copied over only
 // once the whole record is read. (An out-parameter, not a returned board: g++ 12 at -O2 may
 // build a returned board straight into the variable it is assigned to, so `layout =

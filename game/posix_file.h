@@ -25,6 +25,8 @@ class TFileDescriptor {
   // Closes now and returns close's result (errno set on failure; an interrupted close counts as done);
   // the destructor then does nothing.
   int Close();
+  // Gives the descriptor up to the caller, who closes it from now on.
+  int Release() { return std::exchange(fd_, -1); }
 
  private:
   int fd_;
