@@ -14,14 +14,21 @@
 #include "game/whole_file.h"
 
 namespace {
-// The player's file itself when the chosen name is a link to it, so the link survives a Save.
+constexpr int MaxLinksFollowed = 40;  // as the system follows at most, then ELOOP
+
+// The player's file itself when the chosen name is a link to it, so the link survives a Save; a
+// link to a file not there yet (dangling) leads to the file it names, which the Save creates. A
+// relative link is read from the link's own folder, as the system reads it.
 std::filesystem::path ResolveTarget(const std::filesystem::path& name) {
-  std::error_code ignored;
-  if (std::filesystem::is_symlink(name, ignored)) {
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(name, ignored);
-    if (!resolved.empty()) return resolved;
+  std::filesystem::path at = name;
+  for (int followed = 0; followed <= MaxLinksFollowed; ++followed) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(at, error)) return at;
+    const std::filesystem::path link = std::filesystem::read_symlink(at, error);
+    if (error) RaiseFileError(error.value(), name, TFileDirection::Writing);
+    at = link.is_absolute() ? link : at.parent_path() / link;
   }
-  return name;
+  RaiseFileError(ELOOP, name, TFileDirection::Writing);
 }
 
 std::span<const std::uint8_t> BytesOf(const TBoard& board) { return board; }
@@ -75,6 +82,7 @@ void SaveLayout(const std::filesystem::path& name, const TBoard& board, const TF
   if (replacing && !S_ISREG(old.st_mode)) throw EInOutError(ioAccessDenied);
   if (replacing && ::access(target.c_str(), W_OK) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
 
+  RemoveStaleNewFiles(target.parent_path());
   try {
     TNewFileBeside fresh(target);
     if (fresh.Fd() < 0) {

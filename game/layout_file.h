@@ -20,6 +20,8 @@ void LoadLayout(const std::filesystem::path& name, TBoard& layout);
 // whole on disk: a failed or interrupted Save leaves it as it was. Only a regular file is
 // replaced; a folder, device, pipe or socket is "File access denied". When the folder takes no
 // new file but the file itself may be written, the file is overwritten in place (a write failing
-// half-way then leaves it damaged). Throws EInOutError.
+// half-way then leaves it damaged). A name that is a symbolic link is written through it, also
+// when the file it names is not there yet. Hidden new files of a Save that was killed, more than
+// an hour old, are removed from the folder. Throws EInOutError.
 void SaveLayout(const std::filesystem::path& name, const TBoard& board);
 void SaveLayout(const std::filesystem::path& name, const TBoard& board, const TFileCalls& calls);
