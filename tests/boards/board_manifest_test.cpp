@@ -135,3 +135,12 @@ TEST(BoardMenu, TheBuiltInPlusComesFirstAndOnlyOnce) {
   EXPECT_EQ(BoardName(manifest[1], TBoardLanguage::Hungarian), "Angol (33)");
 }
 }  // namespace
+
+TEST(BoardMenu, AGameIsOfAShippedBoardWhenItStartedFromOneOfTheMenu) {
+  const std::vector<TShippedBoard> boards =
+      BoardMenuEntries({{"kandallo.vmp", CellIndex(4, 6), "Kandalló", "Fireplace"}});
+  EXPECT_TRUE(IsShippedBoard({}, boards)) << "the built-in plus";
+  EXPECT_TRUE(IsShippedBoard({"Kandalló", CellIndex(4, 6)}, boards));
+  EXPECT_FALSE(IsShippedBoard({"kandallo.vmp", CellIndex(5, 5)}, boards)) << "a loaded layout";
+  EXPECT_FALSE(IsShippedBoard({"Kandalló", CellIndex(5, 5)}, boards)) << "a loaded layout named like a board";
+}
