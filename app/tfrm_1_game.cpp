@@ -158,6 +158,7 @@ void Tfrm_1::JumpTo(int landingCell) {
 void Tfrm_1::AnnounceGameOver(bool withCue) {
   TPondScene& p = *Pond;
   if (withCue) PlayCue("End.wav");
+  timeAtEnd_ = ElapsedMs();  // the clock stands still from here on
   p.stx_GameOver->SetPosition(kGameOverPlace);
   ShowVerdict();
   p.stx_GameOver->Visible = true;

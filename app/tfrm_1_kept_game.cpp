@@ -24,7 +24,7 @@ void Tfrm_1::LoadKeptGame() {
 void Tfrm_1::KeepLiveGame() {
   if (!startedUp_ || !game_.Started() || !game_.HasHistory()) return;
   try {
-    TKeptGame kept = KeepGame(game_, ElapsedMs());
+    TKeptGame kept = KeepGame(game_, PlayedMs());  // a finished game's time is that of its end
     kept.HintUsed = hintUsed_;
     WriteKeptGame(PathOf(KeptGameFile()), kept);
   } catch (const std::exception& e) {
@@ -36,7 +36,8 @@ void Tfrm_1::ResumeKeptGame() {
   if (!kept_) return;
   TPondGame resumed;
   const bool ok = ResumeGame(*kept_, Now(), resumed);
-  const bool hintUsed = kept_->HintUsed;
+  const TKeptGame kept = *kept_;
+  const bool hintUsed = kept.HintUsed;
   kept_.reset();  // from now on it is the live game, kept again at the end
   if (!ok) {      // the file was checked when read: this does not happen
     UpdateMoveItems();
@@ -46,5 +47,8 @@ void Tfrm_1::ResumeKeptGame() {
   BoardLayout = game_.StartLayout();
   ShowGameInPlay();
   hintUsed_ = hintUsed;  // the hint mark goes with the game
-  if (game_.IsOver()) AnnounceGameOver(false);
+  if (game_.IsOver()) {
+    AnnounceGameOver(false);
+    timeAtEnd_ = kept.ElapsedMs;  // exactly as kept, whatever the clock's rounding
+  }
 }

@@ -302,3 +302,56 @@ TEST_F(MovesWindow, ADamagedKeptFileIsIgnoredWithOneLine) {
   EXPECT_NE(err.find(line), std::string::npos) << err;
   EXPECT_EQ(err.find("kept game"), err.rfind("kept game")) << "one line only: " << err;
 }
+
+// The time played goes through the quit and the resume: the panel shows it at once, before any
+// new tick of the clock, and goes on from it.
+TEST_F(MovesWindow, AResumedGameShowsTheTimePlayedWhenItWasKept) {
+  struct Case {
+    double seconds;
+    const char* shown;
+    const char* twoSecondsOn;
+  };
+  for (const Case& c : {Case{0, "Idő 00:00", "Idő 00:02"}, Case{59, "Idő 00:59", "Idő 01:01"},
+                        Case{3723, "Idő 1:02:03", "Idő 1:02:05"}}) {
+    UseTestClock();
+    NewGameWith({{5, 3, 5, 5}});
+    testNow += c.seconds * kSecond;
+    Restart();
+    frm->tim_1->stop();  // the test ticks the heads-up display itself
+    testNow += 3000 * kSecond;  // the program was not running
+    frm->Resume1->trigger();
+    frm->tim_1Timer();
+    EXPECT_EQ(frm->Pond->htx_2->Text, c.shown) << c.seconds << " s";
+    testNow += 2 * kSecond;
+    frm->tim_1Timer();
+    EXPECT_EQ(frm->Pond->htx_2->Text, c.twoSecondsOn) << c.seconds << " s";
+  }
+}
+
+// A game kept after its end keeps the time of its end, not of the quit; resumed, it shows that
+// time standing still, and after an undo its clock goes on from there, as a live game's runs on
+// under the game-over text.
+TEST_F(MovesWindow, AResumedFinishedGameShowsTheTimeOfItsEnd) {
+  UseTestClock();
+  StartFrom(Layout({{CellIndex(5, 3), cellFrog}, {CellIndex(5, 4), cellFrog}, {CellIndex(5, 5), cellEmpty}}));
+  testNow += 15 * kSecond;
+  Jump(5, 3, 5, 5);
+  FinishJump();
+  testNow += 67 * kSecond;  // the game over looked at for a while
+  Restart();
+  frm->tim_1->stop();
+  testNow = 46000.0;
+  frm->Resume1->trigger();
+  ASSERT_TRUE(frm->Pond->stx_GameOver->Visible);
+  frm->tim_1Timer();
+  EXPECT_EQ(frm->Pond->htx_2->Text, "Idő 00:15");
+  testNow += 10 * kSecond;
+  frm->tim_1Timer();
+  EXPECT_EQ(frm->Pond->htx_2->Text, "Idő 00:15") << "the time of a game that is over stands still";
+  frm->Undo1->trigger();
+  frm->tim_1Timer();
+  EXPECT_EQ(frm->Pond->htx_2->Text, "Idő 00:25");
+  testNow += 5 * kSecond;
+  frm->tim_1Timer();
+  EXPECT_EQ(frm->Pond->htx_2->Text, "Idő 00:30");
+}
