@@ -230,7 +230,9 @@ class Tfrm_1 : public QMainWindow {
   void ShowHintMessage(const QString& text);
   void ShowVerdict();
   void LoadKeptGame();
-  void KeepLiveGame();
+  // The game in play written as the kept game; the reason when it cannot be.
+  std::optional<std::string> KeepLiveGame();
+  bool QuitWithoutKeeping(const std::string& problem);
   void Splash();
   void OpenDataArchive();
   void LoadMeshesFromArchive();

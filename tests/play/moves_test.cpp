@@ -5,9 +5,14 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <unistd.h>
 
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_objects.h"
@@ -354,4 +359,113 @@ TEST_F(MovesWindow, AResumedFinishedGameShowsTheTimeOfItsEnd) {
   testNow += 5 * kSecond;
   frm->tim_1Timer();
   EXPECT_EQ(frm->Pond->htx_2->Text, "Idő 00:30");
+}
+
+namespace {
+// What the box that asks before a game is lost showed, and whether the full-screen view was
+// left for it.
+struct TUnkeptBox {
+  bool seen = false;
+  QString text, reason, stayButton, quitButton;
+  bool fullScreenWhileShown = false;
+};
+
+// Answers the next box of the window: Enter (its default button) unless `quit` clicks "quit anyway".
+// A box still open after 8 s is answered so, and a fault fails the test instead of hanging it.
+class TBoxAnswer {
+ public:
+  TBoxAnswer(const Tfrm_1& frm, bool quit) {
+    poll_.setInterval(20);
+    QObject::connect(&poll_, &QTimer::timeout, [this, &frm, quit] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || seen.seen) return;
+      seen.seen = true;
+      seen.text = box->text();
+      seen.reason = box->informativeText();
+      seen.fullScreenWhileShown = frm.vwf_1->Active();
+      if (box->defaultButton()) seen.stayButton = box->defaultButton()->text();
+      for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == QMessageBox::DestructiveRole) {
+          seen.quitButton = button->text();
+          if (quit) return button->click();
+        }
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll_.start();
+  }
+  TUnkeptBox seen;
+
+ private:
+  QTimer poll_;
+};
+}  // namespace
+
+// The kept game cannot be written at the quit: the player is told why and chooses; Enter stays
+// and loses nothing. The close box, Esc, Ctrl+Q and the menu all close through the one close.
+TEST_F(MovesWindow, AGameThatCannotBeKeptIsNotLostWithoutAWord) {
+  struct Fault {
+    const char* what;
+    std::function<void(const QString& file)> make;
+  };
+  const std::vector<Fault> faults = {
+      {"a folder where the file should be", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); }},
+      {"a read-only folder", [](const QString& file) {
+         const QString folder = QFileInfo(file).path();
+         ASSERT_TRUE(QDir().mkpath(folder));
+         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+       }},
+  };
+  for (const Fault& fault : faults) {
+    if (std::string(fault.what) == "a read-only folder" && ::geteuid() == 0) continue;  // root writes there anyway
+    SCOPED_TRACE(fault.what);
+    if (!frm->isVisible()) StartAgain();
+    NewGameWith({{5, 3, 5, 5}});
+    fault.make(KeptFile());
+    {
+      TBoxAnswer answer(*frm, false);
+      EXPECT_FALSE(frm->close()) << "Enter stays";
+      EXPECT_TRUE(answer.seen.seen);
+      EXPECT_EQ(answer.seen.text, QString::fromUtf8("A játék nem őrizhető meg, a következő indításkor nem lehet folytatni."));
+      EXPECT_TRUE(answer.seen.reason.contains(QFileInfo(KeptFile()).path())) << answer.seen.reason.toStdString();
+      EXPECT_EQ(answer.seen.stayButton, "Maradok");
+      EXPECT_EQ(answer.seen.quitButton, QString::fromUtf8("Kilépés így is"));
+    }
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_EQ(frm->FrogCount(), 43) << "the game goes on";
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Q, Qt::ControlModifier}}) {
+      TBoxAnswer answer(*frm, false);
+      Key(key, modifiers);
+      EXPECT_TRUE(answer.seen.seen) << "key " << key;
+      EXPECT_TRUE(frm->isVisible()) << "key " << key;
+    }
+    {
+      TBoxAnswer answer(*frm, true);
+      EXPECT_TRUE(frm->close()) << "quit anyway";
+      EXPECT_TRUE(answer.seen.seen);
+    }
+    EXPECT_FALSE(frm->isVisible());
+    QFile::setPermissions(QFileInfo(KeptFile()).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(KeptFile()).removeRecursively();
+  }
+}
+
+// In the full-screen view the box would be hidden behind it: the view is left while the box
+// shows and taken up again when the player stays.
+TEST_F(MovesWindow, TheFullScreenViewMakesWayForTheBoxAndComesBack) {
+  NewGameWith({{5, 3, 5, 5}});
+  ASSERT_TRUE(QDir().mkpath(KeptFile()));
+  frm->FormKeyDown(Qt::Key_F12);
+  ASSERT_TRUE(frm->vwf_1->Active());
+  {
+    TBoxAnswer answer(*frm, false);
+    QTest::keyClick(frm->vwf_1->Viewer(), Qt::Key_Escape);
+    QCoreApplication::processEvents();  // the full-screen view's keys are handled after its event
+    ASSERT_TRUE(WaitFor([&] { return answer.seen.seen; }));
+    EXPECT_FALSE(answer.seen.fullScreenWhileShown);
+  }
+  EXPECT_TRUE(frm->vwf_1->Active()) << "the player stayed: full screen again";
+  EXPECT_EQ(FullScreenOn, 1);
+  frm->FormKeyDown(Qt::Key_F12);
+  FullScreenOn = 0;
+  QDir(KeptFile()).removeRecursively();
 }
