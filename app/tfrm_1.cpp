@@ -230,7 +230,7 @@ QFileDialog* Tfrm_1::MakeLayoutDialog(bool forSaving) {
   dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::AnyFile);  // a typed name of a missing file fails at the load
   dialog->setNameFilter(tr("Vumli mentett pálya (*.vmp)"));
-  dialog->setDefaultSuffix("vmp");
+  if (forSaving) dialog->setDefaultSuffix("vmp");  // Load adds it only to a name that does not exist
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   if (forSaving) MakePlayerSaveDirWhenMissing(SaveDir);
   dialog->setDirectory(SaveDir);
