@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/game_verdict.h"
-#include "app/solvable_answer.h"
+#include "game/solvable_state.h"
 #include "app/tfrm_1.h"
 #include "game/solver/finish_worker.h"
 #include "scene/pond_scene.h"

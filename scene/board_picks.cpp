@@ -15,11 +15,3 @@ TBoardPick ClassifyPick(const TPondScene& pond, const engine::TGLBaseSceneObject
   }
   return {picked->Tag == 0 ? TPickKind::Nothing : TPickKind::Other, -1};
 }
-
-TBoardPick BoardPickOfCell(const TBoard& board, int cell, const TBoardPick& otherwise) {
-  if (!OnGrid(cell)) return otherwise;
-  const std::uint8_t code = board[static_cast<std::size_t>(cell)];
-  if (code == cellFrog) return {TPickKind::Frog, cell};
-  if (code != cellWater) return {TPickKind::Pad, cell};
-  return otherwise;
-}

@@ -9,7 +9,7 @@
 
 #include "app/game_verdict.h"
 #include "app/player_settings.h"
-#include "app/solvable_answer.h"
+#include "game/solvable_state.h"
 #include "engine/scene_viewer.h"
 #include "engine/text_objects.h"
 #include "game/layouts.h"
