@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 
@@ -34,17 +35,20 @@
 #include "engine/effects/fire_fx_manager.h"
 #include "engine/effects/inertia_settings.h"
 #include "engine/sound/sound_library.h"
+#include "engine/sound/play_cue.h"
 #include "engine/sound/sound_manager.h"
 #include "game/solver/finish_worker.h"
 #include "scene/elapsed_time.h"
 #include "scene/jump_animation.h"
 #include "scene/pond_scene.h"
+#include "scene/play_presenter.h"
 #include "scene/pond_sounds.h"
 
 namespace {
 constexpr int kBorderWidth = 3;
 // The solver's two tables: 2^18 entries of 16 bytes each, 8 MB in all, ample for one game's positions.
 constexpr int kFinishTableSizeLog2 = 18;
+constexpr double kMsPerDay = 86400000.0;
 const QColor clBtnFace(240, 240, 240);
 }  // namespace
 
@@ -108,6 +112,9 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
   finish_ = std::make_unique<TFinishWorker>([this](TFinishWorker::TTicket ticket, const TFinishResult& result) {
     QMetaObject::invokeMethod(this, [this, ticket, result] { FinishAnswered(ticket, result); }, Qt::QueuedConnection);
   }, TSearchLimits{}.clock, kFinishTableSizeLog2);
+  session_ = std::make_unique<TPlaySession>(
+      [this] { return static_cast<std::int64_t>(std::llround(Now() * kMsPerDay)); },
+      [this](const TFinishRequest& request) { return finish_->Ask(request); });
 
   BuildMenu();
   pnl_Info = BuildInfoPanel(this, [this] { bbt_CloseClick(); });
@@ -144,6 +151,10 @@ void Tfrm_1::SetUpSoundAndEffects() {
   fxm_Splash->AttachCadencer(*cad_1);
   Pond->dmc_Effect->GetOrCreateEffect<engine::TGLBFireFX>().Manager = fxm_Splash.get();
   engine::ApplyStoredInertias(Pond->scn_1.Objects());
+  presenter_ = std::make_unique<TPlayPresenter>(TPlayPresenter::TParts{
+      *Pond, Marks, *fxm_Splash, [this](const std::string& sample) { PlayCue(sample); },
+      [this](const std::string& sample) { engine::PlayCue(*Pond->dmc_S, *fmd_1, *snd_1, sample); },
+      [this](const TGameResult& result) { return RecordResult(Game().StartLayout(), result); }});
 }
 
 void Tfrm_1::BuildMenu() {
@@ -206,7 +217,6 @@ void Tfrm_1::BuildSettingsMenu(QMenuBar& bar) {
   Sound1->setShortcuts(KeySequences(TGameCommand::ToggleSound));
   Sound1->setShortcutContext(Qt::WidgetShortcut);  // the key table acts on M, in both views
   Targets1 = checkable(tr("Lehetséges ugrások mutatása"), settings_.ShowTargets, &Tfrm_1::SetShowTargets);
-  showTargets_ = settings_.ShowTargets;
   Solvable1 = checkable(tr("Megoldhatóság jelzése"), settings_.ShowSolvable, &Tfrm_1::SetShowSolvable);
 }
 
@@ -219,9 +229,8 @@ void Tfrm_1::SetSound(bool on) {
 }
 
 void Tfrm_1::SetShowTargets(bool on) {
-  showTargets_ = on;
   settings_.ShowTargets = on;
-  if (Pond && startedUp_) ShowSelectionTargets();
+  if (startedUp_) Present();
   WritePlayerSettings(settings_);
 }
 
@@ -269,7 +278,7 @@ void Tfrm_1::FormCreate() {
   FillWaveTable(WaveTable);
   PrepareWaterMaterials(Pond->mtl_W);
 
-  pickedTag_ = 0;
+  drawnTag_ = 0;
   std::uint16_t major = 0, minor = 0, release = 0, build = 0;
   GetFileVersion(major, minor, release, build);
   VersionCaption = QString::asprintf("Vumli 3D - V %d.%d", major, minor);

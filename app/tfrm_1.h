@@ -17,12 +17,9 @@
 #include "game/board_cursor.h"
 #include "game/board_manifest.h"
 #include "game/cells.h"
-#include "game/kept_game.h"
-#include "game/pond_game.h"
-#include "scene/board_picks.h"
+#include "game/play_session.h"
 #include "scene/board_placement.h"
 #include "scene/cell_marks.h"
-#include "scene/solvable_sign.h"
 #include "scene/water.h"
 
 class QAction;
@@ -52,6 +49,7 @@ class TGLSceneView;
 class TGLFullScreenViewer;
 }  // namespace engine
 struct TPondScene;
+class TPlayPresenter;
 
 class Tfrm_1 : public QMainWindow {
   Q_OBJECT
@@ -107,20 +105,21 @@ class Tfrm_1 : public QMainWindow {
   std::unique_ptr<engine::TGLSMOpenAL> fmd_1;          // silent where there is no sound device
   std::unique_ptr<engine::TGLFireFXManager> fxm_Splash;
 
-  // The game, read through the model the window owns: the live grid, its frog count and clock,
-  // the history of its jumps. The selection and the last jump's captured frog are the scene's.
-  const TPondGame& Game() const { return game_; }
-  const TBoard& Board() const { return game_.Board(); }
-  std::int32_t FrogCount() const { return game_.FrogCount(); }
-  double GameStart() const { return game_.GameStart(); }  // days; 0 before the first game
-  engine::TGLBaseSceneObject* SelectedFrog() const { return selectedFrog_; }
-  engine::TGLBaseSceneObject* CapturedFrog() const { return capturedFrog_; }
-  std::int32_t PickedTag() const { return pickedTag_; }
+  // The game in play, answered by its session: the live grid, its frog count and clock, the
+  // selected frog, the last jump's captured frog and what the last press counted for.
+  const TPlaySession& Session() const { return *session_; }
+  const TPondGame& Game() const { return session_->Game(); }
+  const TBoard& Board() const { return Game().Board(); }
+  std::int32_t FrogCount() const { return Game().FrogCount(); }
+  double GameStart() const;  // days; 0 before the first game
+  engine::TGLBaseSceneObject* SelectedFrog() const;
+  engine::TGLBaseSceneObject* CapturedFrog() const;
+  std::int32_t PickedTag() const;
   // Whether a game was kept from an earlier run and can be brought back ("Folytatás").
-  bool HasKeptGame() const { return kept_.has_value(); }
+  bool HasKeptGame() const { return session_->HasKeptGame(); }
   // The "still solvable" sign as it stands, and whether a hint was shown in this game.
-  const TSolvableSign& SolvableSign() const { return sign_; }
-  bool HintUsed() const { return hintUsed_; }
+  const TSolvableSign& SolvableSign() const { return session_->Sign(); }
+  bool HintUsed() const { return session_->HintUsed(); }
 
   // The clock the game reads (days, as NowAsDateTime); tests put in their own.
   void SetClock(std::function<double()> now) { clock_ = std::move(now); }
@@ -209,26 +208,11 @@ class Tfrm_1 : public QMainWindow {
   void FormCreate();
   void FormClose();
   void SetUpSoundAndEffects();
-  void JumpTo(int landingCell);
-  void PressCell(const TBoardPick& pick);
-  void HideKeyboardCursor();
-  void ShowSelectionTargets();
-  bool IsSelectedFrogsTarget(int cell) const;
   std::optional<int> CellUnderPointerIn(engine::TGLSceneView& viewer, int X, int Y) const;
-  void AnnounceGameOver(bool withCue = true);
-  void EndRunningJump();
-  void ShowGameInPlay();
+  // The session's changes shown in the scene and the menu, after every command.
+  void Present();
   void UpdateMoveItems();
-  std::int64_t ElapsedMs() const;  // time since the live game's start on its clock
-  // The time played as the panel shows it and the kept game holds it: 0 before any game, and
-  // once the game is over the time at its end.
-  std::int64_t PlayedMs() const;
-  // The solver's part: a request for every new position, its answer on the sign, the hint.
-  void AskFinish();
   void FinishAnswered(std::uint64_t ticket, const TFinishResult& result);
-  void ApplyHint();
-  void ShowHintMessage(const QString& text);
-  void ShowVerdict();
   void LoadKeptGame();
   // The game in play written as the kept game; the reason when it cannot be.
   std::optional<std::string> KeepLiveGame();
@@ -242,26 +226,14 @@ class Tfrm_1 : public QMainWindow {
   bool startedUp_ = false;
   QPointer<QFileDialog> od1_, sd1_;
 
-  TPondGame game_;
-  std::optional<TKeptGame> kept_;  // the game of an earlier run, until it is resumed or replaced
   std::function<double()> clock_;
-  engine::TGLBaseSceneObject* selectedFrog_ = nullptr;
-  engine::TGLBaseSceneObject* capturedFrog_ = nullptr;
-  std::int32_t pickedTag_ = 0;
+  std::int32_t drawnTag_ = 0;  // the tag of what the last press in the view hit
   engine::TSoundOutput soundOutput_;
   TPlayerSettings settings_;
-  int cursorCell_ = -1;      // the keyboard's cursor; -1 while hidden
-  bool showTargets_ = true;  // the rings on the selected frog's landing pads
-  // The solver works on its own thread; its answers come back as queued calls. Only the answer
-  // to the latest request (askedTicket_) counts: the position it was about is still the live one.
+  // The solver works on its own thread; its answers come back as queued calls.
   std::unique_ptr<TFinishWorker> finish_;
-  std::uint64_t askedTicket_ = 0;
-  bool answered_ = false;             // the latest request has its answer
-  std::optional<TJump> nextJump_;     // its first jump; none when unknown or no jump is left
-  bool hintWanted_ = false;           // H came before the answer: the answer shows the hint
-  bool hintUsed_ = false;             // a hint was shown in this game
-  std::int64_t timeAtEnd_ = 0;        // PlayedMs of a game that is over
-  TSolvableSign sign_;
+  std::unique_ptr<TPlaySession> session_;
+  std::unique_ptr<TPlayPresenter> presenter_;  // made once the scene's effects are
 };
 
 // Tags of the menu's command items.

@@ -71,8 +71,8 @@ TBoardOrigin Tfrm_1::OriginOfLoadedFile(const std::filesystem::path& file) const
 }
 
 void Tfrm_1::RestartBoard() {
-  if (!game_.Started()) return;
-  BoardLayout = game_.StartLayout();
-  const TBoardOrigin origin = game_.Origin();  // Start replaces the game's own
-  StartGame(origin);
+  if (!Game().Started()) return;
+  BoardLayout = Game().StartLayout();
+  session_->Restart();
+  Present();
 }

@@ -19,18 +19,17 @@ QString KeptGameFile() { return PlayerDataDir() + "kept-game"; }
 
 void Tfrm_1::LoadKeptGame() {
   std::string problem;
-  kept_ = ::ReadKeptGame(PathOf(KeptGameFile()), problem);
+  session_->OfferKeptGame(::ReadKeptGame(PathOf(KeptGameFile()), problem));
   if (!problem.empty())
     std::fprintf(stderr, "Vumli: the kept game %s is ignored: %s\n", qPrintable(KeptGameFile()), problem.c_str());
 }
 
 // A game in which nothing was played leaves the kept file alone: only a jump replaces it.
 std::optional<std::string> Tfrm_1::KeepLiveGame() {
-  if (!startedUp_ || !game_.Started() || !game_.HasHistory()) return std::nullopt;
+  const std::optional<TKeptGame> kept = startedUp_ ? session_->GameToKeep() : std::nullopt;
+  if (!kept) return std::nullopt;
   try {
-    TKeptGame kept = KeepGame(game_, PlayedMs());  // a finished game's time is that of its end
-    kept.HintUsed = hintUsed_;
-    WriteKeptGame(PathOf(KeptGameFile()), kept);
+    WriteKeptGame(PathOf(KeptGameFile()), *kept);
     return std::nullopt;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "Vumli: the game could not be kept: %s\n", e.what());
@@ -58,22 +57,6 @@ bool Tfrm_1::QuitWithoutKeeping(const std::string& problem) {
 }
 
 void Tfrm_1::ResumeKeptGame() {
-  if (!kept_) return;
-  TPondGame resumed;
-  const bool ok = ResumeGame(*kept_, Now(), resumed);
-  const TKeptGame kept = *kept_;
-  const bool hintUsed = kept.HintUsed;
-  kept_.reset();  // from now on it is the live game, kept again at the end
-  if (!ok) {      // the file was checked when read: this does not happen
-    UpdateMoveItems();
-    return;
-  }
-  game_ = std::move(resumed);
-  BoardLayout = game_.StartLayout();
-  ShowGameInPlay();
-  hintUsed_ = hintUsed;  // the hint mark goes with the game
-  if (game_.IsOver()) {
-    AnnounceGameOver(false);
-    timeAtEnd_ = kept.ElapsedMs;  // exactly as kept, whatever the clock's rounding
-  }
+  if (session_->Resume()) BoardLayout = Game().StartLayout();
+  Present();
 }

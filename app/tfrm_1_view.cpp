@@ -45,7 +45,7 @@ void Tfrm_1::vwr_1MouseMove(Qt::MouseButtons Shift, int X, int Y) {
 // (the view's, and those of menu commands) count.
 void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   const TGameCommand command = CommandOfKey(Key, Shift);
-  if (Pond->ffm_FrogJump->Visible && !ActsDuringFlight(command)) return;
+  if (session_->Flight() == TFlight::Flying && !ActsDuringFlight(command)) return;
   // A menu command's key acts as its item does: not at all while the item is greyed out.
   auto click = [this](QAction* item) {
     if (item->isEnabled()) MenuClick(item);

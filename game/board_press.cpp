@@ -7,3 +7,11 @@ TBoardPick BoardPickOfCell(const TBoard& board, int cell, const TBoardPick& othe
   if (code != cellWater) return {TPickKind::Pad, cell};
   return otherwise;
 }
+
+TBoardPick ResolvePress(const TBoardPick& drawn, std::optional<int> pointerCell, const TBoard& board,
+                        const std::function<bool(int cell)>& isLegalLanding) {
+  if (!pointerCell) return drawn;
+  if (isLegalLanding(*pointerCell)) return {TPickKind::Pad, *pointerCell};
+  if (drawn.Kind == TPickKind::Nothing || drawn.Kind == TPickKind::Other) return BoardPickOfCell(board, *pointerCell, drawn);
+  return drawn;
+}

@@ -56,6 +56,7 @@ std::optional<TKeptGame> TPlaySession::GameToKeep() const {
 
 void TPlaySession::Press(const TBoardPick& pick) {
   if (!AcceptsPresses()) return;
+  lastPress_ = pick;
   hintCell_.reset();  // a hint holds until the next press
   switch (pick.Kind) {
     case TPickKind::Nothing:

@@ -102,6 +102,7 @@ class TPlaySession {
 
   const TPondGame& Game() const { return game_; }
   std::optional<int> Selected() const { return selected_; }
+  const TBoardPick& LastPress() const { return lastPress_; }  // what the last press counted for
   std::optional<int> Cursor() const { return cursor_; }
   TFlight Flight() const { return flight_; }
   std::optional<TJump> LastJump() const { return lastJump_; }  // of the flight and the splash
@@ -131,6 +132,7 @@ class TPlaySession {
   TPondGame game_;
   std::optional<TKeptGame> kept_;
   std::optional<int> selected_, cursor_, hintCell_;
+  TBoardPick lastPress_;
   TFlight flight_ = TFlight::None;
   std::optional<TJump> lastJump_;
   std::int64_t startMs_ = 0;

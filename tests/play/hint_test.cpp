@@ -7,9 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/game_verdict.h"
+#include "scene/game_verdict.h"
 #include "app/player_settings.h"
 #include "game/solvable_state.h"
+#include "scene/solvable_sign.h"
 #include "engine/scene_viewer.h"
 #include "engine/text_objects.h"
 #include "game/layouts.h"
@@ -56,7 +57,7 @@ TEST_F(HintPlay, HThenEnterFortyThreeTimesFromNewGameEndsOnTheCentreWithThePerfe
     Key(Qt::Key_H);
     ASSERT_TRUE(AwaitHint()) << "no hint before jump " << jump + 1;
     EXPECT_EQ(frm->Board(), before) << "the hint changed the board";
-    ASSERT_TRUE(frm->Pond->ffm_Selector->Visible) << "the hint selected no frog";
+    ASSERT_TRUE(FrogSelected(*frm)) << "the hint selected no frog";
     EXPECT_EQ(CursorCell(frm->Marks), HintCell(frm->Marks)) << "the cursor is not on the hinted pad";
     Key(Qt::Key_Return);
     ASSERT_EQ(frm->FrogCount(), 43 - jump) << "Enter did not make the hinted jump " << jump + 1;
@@ -97,7 +98,7 @@ TEST_F(HintPlay, AHintWaitingForItsAnswerIsDroppedWhenThePositionChanges) {
   ASSERT_TRUE(AwaitSign());
   QTest::qWait(50);  // any late answer about the undone position is taken up too
   EXPECT_EQ(HintCell(frm->Marks), -1);
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible) << "the dropped hint selected a frog";
+  EXPECT_FALSE(FrogSelected(*frm)) << "the dropped hint selected a frog";
   EXPECT_EQ(frm->Pond->htx_Hint->Text, "");
   // Asked now, the hint is about the position on the board: its jump is legal here.
   Key(Qt::Key_H);
@@ -110,7 +111,7 @@ TEST_F(HintPlay, WithoutAJumpLeftTheHintSaysSoOnThePanel) {
   StartFrom(Layout({{CellIndex(5, 3), cellFrog}, {Centre, cellFrog}}));
   Key(Qt::Key_H);
   EXPECT_EQ(frm->Pond->htx_Hint->Text, "Nincs több ugrás.");
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
 }
 
 // 28 jumps along the centre finish, then a wrong one: the sign is green before it and turns

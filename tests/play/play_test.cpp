@@ -13,13 +13,13 @@
 #include "tests/play/play_fixture.h"
 
 namespace {
-bool Flying(const Tfrm_1& frm) { return frm.Pond->ffm_FrogJump->Visible; }
+bool Flying(const Tfrm_1& frm) { return InFlight(frm); }
 }  // namespace
 
 TEST_F(PlayWindow, TheFirstJumpOfANewGameMovesTheFrogOverItsNeighbour) {
   frm->NewGame();
   PressFrog(5, 3);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible) << "the press did not select the frog";
+  ASSERT_TRUE(FrogSelected(*frm)) << "the press did not select the frog";
   EXPECT_EQ(frm->SelectedFrog(), &Frog(5, 3));
   EXPECT_FLOAT_EQ(frm->Pond->ffm_Selector->Scale().x, kSelectorScale);
 
@@ -36,10 +36,10 @@ TEST_F(PlayWindow, TheFirstJumpOfANewGameMovesTheFrogOverItsNeighbour) {
 
   ASSERT_TRUE(StepUntil([&] { return !Flying(*frm); })) << "the flying frog never splashed";
   EXPECT_TRUE(Frog(5, 5).Visible);
-  EXPECT_TRUE(frm->Pond->ffm_Selector->Visible) << "the selector stays until the effect timer";
+  EXPECT_TRUE(FrogSelected(*frm)) << "the selector stays until the effect timer";
   ASSERT_TRUE(frm->tim_Fx->isActive());
   frm->tim_FxTimer();
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
   EXPECT_GT(frm->Pond->ffm_Selector->MeshObjects.TriangleCount(), 0u) << "the selector's mesh was not repaired";
   EXPECT_FALSE(frm->Pond->stx_GameOver->Visible);
 }
@@ -56,12 +56,12 @@ TEST_P(IllegalPad, ChangesNothingAndKeepsTheSelection) {
   frm->NewGame();
   const TBoard before = frm->Board();
   PressFrog(5, 7);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
+  ASSERT_TRUE(FrogSelected(*frm));
   PressPad(GetParam().row, GetParam().col);
   EXPECT_EQ(frm->Board(), before) << GetParam().what;
   EXPECT_EQ(frm->FrogCount(), 44);
   EXPECT_FALSE(Flying(*frm));
-  EXPECT_TRUE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_TRUE(FrogSelected(*frm));
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, IllegalPad,
@@ -73,16 +73,16 @@ TEST_F(PlayWindow, APadPressWithNothingSelectedDoesNothing) {
   const TBoard before = frm->Board();
   PressPad(5, 5);
   EXPECT_EQ(frm->Board(), before);
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
 }
 
 TEST_F(PlayWindow, PressingTheSkyDeselects) {
   frm->NewGame();
   PressFrog(5, 3);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
+  ASSERT_TRUE(FrogSelected(*frm));
   PressAt(QPoint(frm->vwr_1->width() / 2, 8));  // sky above the hills
   EXPECT_EQ(frm->PickedTag(), 0);
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
 }
 
 TEST_F(PlayWindow, EveryPressDuringAFlightIsIgnored) {
@@ -101,7 +101,7 @@ TEST_F(PlayWindow, TheFrogOfCellZeroCanBeSelected) {
   // Its tag is 0, the value a press on nothing gives; it is told apart by the object itself.
   StartFrom(Layout({{CellIndex(0, 0), cellFrog}, {CellIndex(1, 0), cellFrog}, {CellIndex(2, 0), cellEmpty}}));
   PressFrog(0, 0);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
+  ASSERT_TRUE(FrogSelected(*frm));
   EXPECT_EQ(frm->SelectedFrog(), &Frog(0, 0));
   EXPECT_EQ(frm->PickedTag(), 0);
   PressPad(2, 0);
@@ -139,7 +139,7 @@ TEST_F(PlayWindow, ANewGameDuringAFlightEndsTheOldJumpCleanly) {
   StepScene(0.4);  // the selector has shrunk away and is regrowing on the landing cell
   StartFrom(Layout({{CellIndex(2, 2), cellFrog}, {CellIndex(5, 5), cellEmpty}}));
   EXPECT_FALSE(Flying(*frm));
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
   EXPECT_GT(frm->Pond->ffm_Selector->MeshObjects.TriangleCount(), 0u);
   StepScene(1.2);  // long past the splash the old flight would have had
   EXPECT_FALSE(Frog(5, 5).Visible) << "the old jump showed a frog the new board does not have";
@@ -153,6 +153,6 @@ TEST_F(PlayWindow, ANewGameBetweenSplashAndRepairRepairsTheSelector) {
   ASSERT_TRUE(StepUntil([&] { return !Flying(*frm); }));
   frm->NewGame();
   EXPECT_FALSE(frm->tim_Fx->isActive());
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
   EXPECT_EQ(frm->Pond->ffm_Selector->MeshObjects.TriangleCount(), SelectorBackup->TriangleCount());
 }
