@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <stdexcept>
 
@@ -116,7 +117,9 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
       [this] { return static_cast<std::int64_t>(std::llround(Now() * kMsPerDay)); },
       [this](const TFinishRequest& request) { return finish_->Ask(request); });
 
-  BuildMenu();
+  BuildGameMenu(*menuBar(), *this, *this, [this](QAction* item) { MenuClick(item); }, settings_,
+                {[this](bool on) { SetSound(on); }, [this](bool on) { SetShowTargets(on); },
+                 [this](bool on) { SetShowSolvable(on); }});
   pnl_Info = BuildInfoPanel(this, [this] { bbt_CloseClick(); });
   pnl_Rules = BuildRulesPanel(this, [this] {
     if (RulesDialog) RulesDialog->close();
@@ -157,69 +160,6 @@ void Tfrm_1::SetUpSoundAndEffects() {
       [this](const TGameResult& result) { return RecordResult(Game().StartLayout(), result); }});
 }
 
-void Tfrm_1::BuildMenu() {
-  auto command = [this](QMenu* into, const QString& caption, int tag) {
-    QAction* item = into->addAction(caption);
-    item->setData(tag);
-    connect(item, &QAction::triggered, this, [this, item] { MenuClick(item); });
-    return item;
-  };
-  QMenuBar* mmn_1 = menuBar();
-  mmn_1->setFont(QApplication::font());
-  Mn1 = mmn_1->addMenu(tr("&Főmenü"));
-  Mn1->setFont(QApplication::font());
-  New1 = command(Mn1, tr("Új játék"), tagNew);
-  N1 = Mn1->addSeparator();
-  Load1 = command(Mn1, tr("Pálya betöltés"), tagLoad);
-  Save1 = command(Mn1, tr("Pálya mentés"), tagSave);
-  N2 = Mn1->addSeparator();
-  Exit1 = command(Mn1, tr("Kilép"), tagExit);
-  Mn4 = mmn_1->addMenu(tr("Pályák"));  // filled once the data folder is known
-  Mn4->setFont(QApplication::font());
-  Mn2 = mmn_1->addMenu(tr("Lépések"));
-  Mn2->setFont(QApplication::font());
-  Resume1 = command(Mn2, tr("Folytatás"), tagResume);
-  Restart1 = command(Mn2, tr("Újrakezdés"), tagRestart);
-  Undo1 = command(Mn2, tr("Visszavonás"), tagUndo);
-  Redo1 = command(Mn2, tr("Mégis"), tagRedo);
-  Hint1 = command(Mn2, tr("Tipp"), tagHint);
-  Mn2->addSeparator();
-  Rules1 = command(Mn2, tr("Játékszabály"), tagRules);
-  // The menu shows the keys of the game's key table; the table, not the menu, acts on them, so
-  // they work in the full-screen view too, which has no menu bar.
-  for (auto [item, keys] : {std::pair{New1, TGameCommand::NewGame}, std::pair{Load1, TGameCommand::LoadLayout},
-                            std::pair{Save1, TGameCommand::SaveLayout}, std::pair{Exit1, TGameCommand::Close},
-                            std::pair{Undo1, TGameCommand::Undo}, std::pair{Redo1, TGameCommand::Redo},
-                            std::pair{Restart1, TGameCommand::Restart},
-                            std::pair{Hint1, TGameCommand::Hint}, std::pair{Rules1, TGameCommand::ShowRules}}) {
-    item->setShortcuts(KeySequences(keys));
-    item->setShortcutContext(Qt::WidgetShortcut);
-  }
-  for (QAction* item : {Resume1, Restart1, Undo1, Redo1, Hint1}) item->setEnabled(false);
-  BuildSettingsMenu(*mmn_1);
-  Info1 = mmn_1->addAction(tr("Info"));
-  Info1->setData(tagInfo);
-  connect(Info1, &QAction::triggered, this, [this] { MenuClick(Info1); });
-}
-
-// Checkable items: the menu and the key table both flip them, and their toggle acts and is kept.
-void Tfrm_1::BuildSettingsMenu(QMenuBar& bar) {
-  Mn3 = bar.addMenu(tr("Beállítások"));
-  Mn3->setFont(QApplication::font());
-  auto checkable = [this](const QString& caption, bool checked, void (Tfrm_1::*apply)(bool)) {
-    QAction* item = Mn3->addAction(caption);
-    item->setCheckable(true);
-    item->setChecked(checked);
-    connect(item, &QAction::toggled, this, apply);
-    return item;
-  };
-  Sound1 = checkable(tr("Hang"), settings_.Sound, &Tfrm_1::SetSound);
-  Sound1->setShortcuts(KeySequences(TGameCommand::ToggleSound));
-  Sound1->setShortcutContext(Qt::WidgetShortcut);  // the key table acts on M, in both views
-  Targets1 = checkable(tr("Lehetséges ugrások mutatása"), settings_.ShowTargets, &Tfrm_1::SetShowTargets);
-  Solvable1 = checkable(tr("Megoldhatóság jelzése"), settings_.ShowSolvable, &Tfrm_1::SetShowSolvable);
-}
-
 // Off silences at once every cue and the start tune, also those already playing; the sound
 // manager runs on.
 void Tfrm_1::SetSound(bool on) {
@@ -255,8 +195,6 @@ QFileDialog* Tfrm_1::SD1() {
   if (!sd1_) sd1_ = MakeLayoutDialog(true);
   return sd1_;
 }
-
-int Tfrm_1::TagOf(const QAction* item) { return item ? item->data().toInt() : 0; }
 
 void Tfrm_1::FormCreate() {
   const TProgramFolders folders = FoldersOfProgram(QCoreApplication::applicationFilePath());
@@ -314,47 +252,22 @@ void Tfrm_1::GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uin
 }
 
 void Tfrm_1::MenuClick(QAction* Sender) {
+  const std::map<int, std::function<void()>> commands = {
+      {tagLoad, [this] { LoadLayoutFile(); }},
+      {tagSave, [this] { SaveLayoutFile(); }},
+      {tagNew, [this] { NewGame(); }},
+      {tagExit, [this] { close(); }},
+      {tagResume, [this] { ResumeKeptGame(); }},
+      {tagUndo, [this] { Undo(); }},
+      {tagRedo, [this] { Redo(); }},
+      {tagHint, [this] { Hint(); }},
+      {tagInfo, [this] { ShowBox(pnl_Info, VersionCaption, InfoDialog); }},
+      {tagRules, [this] { ShowBox(pnl_Rules, tr("Játékszabály"), RulesDialog); }},
+      {tagBoard, [this, Sender] { StartBoard(Sender->property(BoardIndexProperty).toULongLong()); }},
+      {tagRestart, [this] { RestartBoard(); }},
+  };
   try {
-    switch (TagOf(Sender)) {
-      case tagLoad:
-        LoadLayoutFile();
-        break;
-      case tagSave:
-        SaveLayoutFile();
-        break;
-      case tagNew:
-        NewGame();
-        break;
-      case tagExit:
-        close();
-        break;
-      case tagResume:
-        ResumeKeptGame();
-        break;
-      case tagUndo:
-        Undo();
-        break;
-      case tagRedo:
-        Redo();
-        break;
-      case tagHint:
-        Hint();
-        break;
-      case tagInfo:
-        ShowBox(pnl_Info, VersionCaption, InfoDialog);
-        break;
-      case tagRules:
-        ShowBox(pnl_Rules, tr("Játékszabály"), RulesDialog);
-        break;
-      case tagBoard:
-        StartBoard(Sender->property(BoardIndexProperty).toULongLong());
-        break;
-      case tagRestart:
-        RestartBoard();
-        break;
-      default:
-        break;
-    }
+    if (const auto command = commands.find(TagOf(Sender)); command != commands.end()) command->second();
   } catch (const std::exception& e) {
     ShowErrorBox(this, QString::fromUtf8(e.what()));
   }

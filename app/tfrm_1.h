@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_menu.h"
 #include "app/player_settings.h"
 #include "app/program_folders.h"
 #include "engine/sound/sound_manager.h"
@@ -51,7 +52,7 @@ class TGLFullScreenViewer;
 struct TPondScene;
 class TPlayPresenter;
 
-class Tfrm_1 : public QMainWindow {
+class Tfrm_1 : public QMainWindow, public TGameMenu {
   Q_OBJECT
  public:
   // Tests hear the game through the loopback mixer; the program plays on the sound device.
@@ -60,34 +61,6 @@ class Tfrm_1 : public QMainWindow {
 
   // False when start-up ended at the damaged-archive stop: the program must end.
   bool StartedUp() const { return startedUp_; }
-
-  // Menu mmn_1: the drop-down Mn1 and the command items, told apart by their tags.
-  QMenu* Mn1 = nullptr;
-  QAction* New1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* Load1 = nullptr;
-  QAction* Save1 = nullptr;
-  QAction* N2 = nullptr;
-  QAction* Exit1 = nullptr;
-  // The drop-down of moves: the kept game brought back, undo and redo.
-  QMenu* Mn2 = nullptr;
-  QAction* Resume1 = nullptr;
-  QAction* Restart1 = nullptr;  // "Újrakezdés": the current board again
-  QAction* Undo1 = nullptr;
-  QAction* Redo1 = nullptr;
-  QAction* Hint1 = nullptr;  // "Tipp": the next jump of the best finish, selected and marked
-  QAction* Rules1 = nullptr;  // "Játékszabály", the last item (F1)
-  // The drop-down of settings, kept between runs: the sound and the rings on the landing pads.
-  QMenu* Mn3 = nullptr;
-  QAction* Sound1 = nullptr;
-  QAction* Targets1 = nullptr;
-  QAction* Solvable1 = nullptr;  // the sign that tells whether one frog can still be reached
-  QAction* Info1 = nullptr;
-  // The drop-down of boards ("Pályák"): the built-in plus first, then the shipped boards of the
-  // data folder's Boards list; Boards holds them in the items' order.
-  QMenu* Mn4 = nullptr;
-  std::vector<TShippedBoard> Boards;
-  std::vector<QAction*> BoardItems;
 
   // The layout file dialogs, made the first time Load or Save needs them: building them and
   // their folder model took a fifth of start-up.
@@ -182,7 +155,6 @@ class Tfrm_1 : public QMainWindow {
   void FormResize();
   void bbt_CloseClick();
 
-  static int TagOf(const QAction* item);
 
   // Water, heads-up display and view
   TWaveTable WaveTable;  // filled once at start-up
@@ -198,8 +170,6 @@ class Tfrm_1 : public QMainWindow {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void BuildMenu();
-  void BuildSettingsMenu(QMenuBar& bar);
   void ShowBox(QWidget* panel, const QString& caption, QPointer<QDialog>& dialog);
   void SetSound(bool on);
   void SetShowTargets(bool on);
@@ -236,22 +206,3 @@ class Tfrm_1 : public QMainWindow {
   std::unique_ptr<TPlayPresenter> presenter_;  // made once the scene's effects are
 };
 
-// Tags of the menu's command items.
-enum TMenuTag : int {
-  tagLoad = 2,
-  tagSave = 3,
-  tagNew = 4,
-  tagExit = 5,
-  tagInfo = 6,
-  tagResume = 7,
-  tagUndo = 8,
-  tagRedo = 9,
-  tagRules = 10,
-  tagHint = 11,
-  tagBoard = 12,    // an item of "Pályák"; its property BoardIndexProperty tells which board
-  tagRestart = 13,
-};
-inline constexpr const char* BoardIndexProperty = "boardIndex";
-
-// The kept game's file in the player's folder for the game.
-QString KeptGameFile();

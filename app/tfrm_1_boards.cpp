@@ -29,16 +29,8 @@ void Tfrm_1::FillBoardsMenu() {
   } catch (const EBoardManifest& e) {
     std::fprintf(stderr, "Vumli: the boards list is not used, only the built-in board is offered: %s\n", e.what());
   }
-  Boards = BoardMenuEntries(manifest);
-  Mn4->clear();
-  BoardItems.clear();
-  for (std::size_t index = 0; index < Boards.size(); ++index) {
-    QAction* item = Mn4->addAction(ShownBoardName(Boards[index]));
-    item->setData(tagBoard);
-    item->setProperty(BoardIndexProperty, static_cast<qulonglong>(index));
-    connect(item, &QAction::triggered, this, [this, item] { MenuClick(item); });
-    BoardItems.push_back(item);
-  }
+  FillBoardItems(*this, *this, BoardMenuEntries(manifest), [this](const TShippedBoard& board) { return ShownBoardName(board); },
+                 [this](QAction* item) { MenuClick(item); });
 }
 
 void Tfrm_1::StartBoard(std::size_t index) {
