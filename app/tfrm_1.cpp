@@ -21,12 +21,13 @@
 #include "app/damaged_archive.h"
 #include "app/error_box.h"
 #include "app/file_version.h"
-#include "app/font_twins.h"
 #include "app/game_keys.h"
 #include "app/info_panel.h"
+#include "app/layout_dialogs.h"
 #include "app/rules_panel.h"
 #include "app/scope_exit.h"
 #include "app/show_panel_modal.h"
+#include "app/window_look.h"
 #include "archive/zarn_stream_col.h"
 #include "engine/cadencer.h"
 #include "engine/random.h"
@@ -46,11 +47,9 @@
 #include "scene/pond_sounds.h"
 
 namespace {
-constexpr int kBorderWidth = 3;
 // The solver's two tables: 2^18 entries of 16 bytes each, 8 MB in all, ample for one game's positions.
 constexpr int kFinishTableSizeLog2 = 18;
 constexpr double kMsPerDay = 86400000.0;
-const QColor clBtnFace(240, 240, 240);
 }  // namespace
 
 Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
@@ -59,29 +58,12 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
       clock_(NowAsDateTime),
       soundOutput_(soundOutput),
       settings_(ReadPlayerSettings()) {
-  UseFontTwins();
-  setWindowTitle("Vumli 3D");
-  resize(700, 600);
-  QFont font("MS Sans Serif");
-  font.setPixelSize(11);
-  font.setBold(true);
-  setFont(font);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, clBtnFace);
-  setPalette(pal);
-  setAutoFillBackground(true);
-
-  auto* client = new QWidget(this);
-  auto* layout = new QVBoxLayout(client);
-  layout->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
-  layout->setSpacing(0);
-  setCentralWidget(client);
-
+  QVBoxLayout& layout = DressMainWindow(*this);
   Pond = std::make_unique<TPondScene>();
-  vwr_1 = new engine::TGLSceneViewer(client);
+  vwr_1 = new engine::TGLSceneViewer(centralWidget());
   SetUpWindowViewer(*vwr_1, *Pond);
   vwr_1->OnResize = [this] { FormResize(); };
-  layout->addWidget(vwr_1);
+  layout.addWidget(vwr_1);
   vwf_1 = new engine::TGLFullScreenViewer(this);
   const int samples = engine::ChooseMultisampleCount(ReadMultisamplingSetting());
   engine::SetMultisampleCount(*vwr_1, samples);
@@ -174,25 +156,13 @@ void Tfrm_1::SetShowTargets(bool on) {
   WritePlayerSettings(settings_);
 }
 
-QFileDialog* Tfrm_1::MakeLayoutDialog(bool forSaving) {
-  auto* dialog = new QFileDialog(this);
-  dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog->setFileMode(QFileDialog::AnyFile);  // a typed name of a missing file fails at the load
-  dialog->setNameFilter(tr("Vumli mentett pálya (*.vmp)"));
-  if (forSaving) dialog->setDefaultSuffix("vmp");  // Load adds it only to a name that does not exist
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  if (forSaving) MakePlayerSaveDirWhenMissing(SaveDir);
-  dialog->setDirectory(SaveDir);
-  return dialog;
-}
-
 QFileDialog* Tfrm_1::OD1() {
-  if (!od1_) od1_ = MakeLayoutDialog(false);
+  if (!od1_) od1_ = MakeLayoutDialog(this, false, SaveDir);
   return od1_;
 }
 
 QFileDialog* Tfrm_1::SD1() {
-  if (!sd1_) sd1_ = MakeLayoutDialog(true);
+  if (!sd1_) sd1_ = MakeLayoutDialog(this, true, SaveDir);
   return sd1_;
 }
 

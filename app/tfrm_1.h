@@ -4,20 +4,15 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "app/game_menu.h"
 #include "app/player_settings.h"
 #include "app/program_folders.h"
 #include "engine/sound/sound_manager.h"
-#include "game/board_cursor.h"
-#include "game/board_manifest.h"
-#include "game/cells.h"
 #include "game/play_session.h"
 #include "scene/board_placement.h"
 #include "scene/cell_marks.h"
@@ -26,12 +21,9 @@
 class QAction;
 class QDialog;
 class QFileDialog;
-class QMenu;
-class QMenuBar;
 class QTimer;
 class QKeyEvent;
 class QCloseEvent;
-class QResizeEvent;
 class QWheelEvent;
 class TZarnStreams;
 class TInfoPanel;
@@ -122,9 +114,7 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   // an error naming it, and the game goes on as it was.
   void StartBoard(std::size_t index);
   void RestartBoard();  // the current game's start layout and origin again
-  // A loaded layout's origin: a shipped board's own (its name and target; the plus's is New game's)
-  // when the file is one of the Boards folder's listed files, else the file's name with the centre
-  // as target.
+  // A loaded layout's origin (OriginOfLoadedFile of game/board_origin.h) in DataDir's Boards.
   TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file) const;
   // A board's name as the menu shows it: the one place its language is chosen.
   QString ShownBoardName(const TShippedBoard& board) const;
@@ -155,7 +145,6 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   void FormResize();
   void bbt_CloseClick();
 
-
   // Water, heads-up display and view
   TWaveTable WaveTable;  // filled once at start-up
   void hgf_WGetHeight(float x, float y, float& z, glm::vec4& color, glm::vec2& texPoint);
@@ -174,11 +163,9 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   void SetSound(bool on);
   void SetShowTargets(bool on);
   void SetShowSolvable(bool on);
-  QFileDialog* MakeLayoutDialog(bool forSaving);
   void FormCreate();
   void FormClose();
   void SetUpSoundAndEffects();
-  std::optional<int> CellUnderPointerIn(engine::TGLSceneView& viewer, int X, int Y) const;
   // The session's changes shown in the scene and the menu, after every command.
   void Present();
   void UpdateMoveItems();

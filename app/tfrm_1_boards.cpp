@@ -10,6 +10,7 @@
 
 #include "app/game_language.h"
 #include "app/tfrm_1.h"
+#include "game/board_origin.h"
 #include "game/layouts.h"
 #include "game/shipped_boards.h"
 
@@ -51,15 +52,7 @@ void Tfrm_1::StartBoard(std::size_t index) {
 }
 
 TBoardOrigin Tfrm_1::OriginOfLoadedFile(const std::filesystem::path& file) const {
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::weakly_canonical(file, error).parent_path();
-  const std::filesystem::path boards = std::filesystem::weakly_canonical(PathOf(DataDir + BoardsFolderName), error);
-  if (!error && folder == boards) {
-    if (file.filename() == PlusBoardFile) return OriginOfBoard(BuiltInPlusBoard());
-    for (const TShippedBoard& board : Boards)
-      if (!board.File.empty() && board.File == file.filename().string()) return OriginOfBoard(board);
-  }
-  return {file.filename().string()};
+  return ::OriginOfLoadedFile(file, PathOf(DataDir + BoardsFolderName), Boards);
 }
 
 void Tfrm_1::RestartBoard() {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "app/layout_dialogs.h"
 #include "app/tfrm_1.h"
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
@@ -22,16 +23,6 @@
 namespace {
 constexpr double kMsPerDay = 86400000.0;
 
-std::filesystem::path ChosenFile(const QFileDialog& dialog) {
-  return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
-}
-
-// A typed name that exists opens as it is; one without an extension that does not gets ".vmp".
-std::filesystem::path FileToOpen(std::filesystem::path file) {
-  std::error_code error;
-  if (!file.has_extension() && !std::filesystem::exists(file, error)) file += ".vmp";
-  return file;
-}
 }  // namespace
 
 double Tfrm_1::GameStart() const {
@@ -100,19 +91,10 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
   engine::TGLSceneView* viewer = vwr_1->isVisible() ? static_cast<engine::TGLSceneView*>(vwr_1) : vwf_1->Viewer();
   engine::TGLBaseSceneObject* picked = viewer ? viewer->GetPickedObject(X, Y) : nullptr;
   drawnTag_ = picked ? picked->Tag : 0;
-  const std::optional<int> pointerCell = viewer ? CellUnderPointerIn(*viewer, X, Y) : std::nullopt;
+  const std::optional<int> pointerCell = viewer ? CellUnderPointerIn(*Pond, *viewer, X, Y) : std::nullopt;
   session_->Press(ResolvePress(ClassifyPick(*Pond, picked), pointerCell, Board(),
                                [this](int cell) { return session_->IsLegalLanding(cell); }));
   Present();
-}
-
-std::optional<int> Tfrm_1::CellUnderPointerIn(engine::TGLSceneView& viewer, int X, int Y) const {
-  if (!viewer.Camera) return std::nullopt;
-  const qreal ratio = viewer.PixelRatio();  // as the drawn pick counts its pixels
-  const QSize pixels = viewer.DevicePixels();
-  const int w = pixels.width(), h = pixels.height();
-  return CellUnderPointer(*Pond, viewer.Camera->ProjectionMatrix(w, h), viewer.Camera->ViewMatrix(), w, h,
-                          static_cast<float>(X * ratio), static_cast<float>(Y * ratio));
 }
 
 void Tfrm_1::Undo() {
