@@ -5,9 +5,18 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <QFile>
+#include <cstdio>
+#include <stdexcept>
+
 #include "app/game_keys.h"
+#include "app/game_language.h"
+#include "game/layouts.h"
+#include "game/shipped_boards.h"
 
 namespace {
+std::filesystem::path PathOf(const QString& file) { return QFile::encodeName(file).toStdString(); }
+
 QString Tr(const char* text) { return QCoreApplication::translate("Tfrm_1", text); }
 
 QMenu* DropDown(QMenuBar& bar, const QString& caption) {
@@ -92,4 +101,33 @@ void FillBoardItems(QObject& owner, TGameMenu& m, std::vector<TShippedBoard> boa
     QObject::connect(item, &QAction::triggered, &owner, [click, item] { click(item); });
     m.BoardItems.push_back(item);
   }
+}
+
+std::vector<TShippedBoard> ReadMenuBoards(const QString& dataDir) {
+  std::vector<TShippedBoard> manifest;
+  try {
+    manifest = ReadBoardManifest(PathOf(dataDir + BoardsFolderName + "/" + BoardManifestName));
+  } catch (const EBoardManifest& e) {
+    std::fprintf(stderr, "Vumli: the boards list is not used, only the built-in board is offered: %s\n", e.what());
+  }
+  return BoardMenuEntries(manifest);
+}
+
+QString ShownBoardName(const TShippedBoard& board) {
+  const bool english = PlayersGameLanguage() == TGameLanguage::English;
+  return QString::fromStdString(BoardName(board, english ? TBoardLanguage::English : TBoardLanguage::Hungarian));
+}
+
+TBoard LayoutOfMenuBoard(const QString& dataDir, const TShippedBoard& board) {
+  TBoard layout = DefaultLayout;
+  if (board.File.empty()) return layout;
+  const QString file = dataDir + BoardsFolderName + "/" + QString::fromStdString(board.File);
+  try {
+    LoadShippedBoard(PathOf(file), board.TargetCell, layout);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(QCoreApplication::translate("Tfrm_1", "A pályafile nem tölthető be: %1 (%2)")
+                                 .arg(file, QString::fromUtf8(e.what()))
+                                 .toStdString());
+  }
+  return layout;
 }

@@ -72,6 +72,14 @@ struct TSettingSwitches {
 // The bar's drop-downs in their order; every command item calls `click` with itself.
 void BuildGameMenu(QMenuBar& bar, QObject& owner, TGameMenu& menu, const std::function<void(QAction*)>& click,
                    const TPlayerSettings& settings, const TSettingSwitches& switches);
+// The boards of "Pályák" from the data folder's Boards list; a list that cannot be read leaves the
+// built-in plus alone there (and says why on standard error).
+std::vector<TShippedBoard> ReadMenuBoards(const QString& dataDir);
+// A board's name as the menu shows it: the one place its language is chosen.
+QString ShownBoardName(const TShippedBoard& board);
+// The board's start layout (the built-in plus needs no file); a board file that cannot be read or
+// is damaged throws an error naming it.
+TBoard LayoutOfMenuBoard(const QString& dataDir, const TShippedBoard& board);
 // "Pályák" filled again with `boards`, each item named by `name`.
 void FillBoardItems(QObject& owner, TGameMenu& menu, std::vector<TShippedBoard> boards,
                     const std::function<QString(const TShippedBoard&)>& name,

@@ -107,17 +107,13 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   void LoadLayoutFile();
   void SaveLayoutFile();
   void ResumeKeptGame();
-  // The boards of the "Pályák" menu, read again from DataDir's Boards list; a list that cannot be
-  // read leaves the built-in plus alone there (and says why on standard error).
+  // The boards of the "Pályák" menu read again from DataDir (ReadMenuBoards).
   void FillBoardsMenu();
-  // Starts Boards[index] as New game does; a board file that cannot be read or is damaged throws
-  // an error naming it, and the game goes on as it was.
+  // Starts Boards[index] as New game does; a board that cannot be loaded leaves the game as it was.
   void StartBoard(std::size_t index);
   void RestartBoard();  // the current game's start layout and origin again
   // A loaded layout's origin (OriginOfLoadedFile of game/board_origin.h) in DataDir's Boards.
   TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file) const;
-  // A board's name as the menu shows it: the one place its language is chosen.
-  QString ShownBoardName(const TShippedBoard& board) const;
   void Undo();
   void Redo();
   void Hint();
