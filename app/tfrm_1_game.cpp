@@ -97,30 +97,11 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
   Present();
 }
 
-void Tfrm_1::Undo() {
-  session_->Undo();
-  Present();
-}
-
-void Tfrm_1::Redo() {
-  session_->Redo();
-  Present();
-}
-
-void Tfrm_1::MoveCursor(TCursorStep step) {
-  session_->MoveCursor(step);
-  Present();
-}
-
-void Tfrm_1::PressCursorCell() {
-  session_->PressCursorCell();
-  Present();
-}
-
-void Tfrm_1::DropSelection() {
-  session_->DropSelection();
-  Present();
-}
+void Tfrm_1::Undo() { session_->Undo(); Present(); }
+void Tfrm_1::Redo() { session_->Redo(); Present(); }
+void Tfrm_1::MoveCursor(TCursorStep step) { session_->MoveCursor(step); Present(); }
+void Tfrm_1::PressCursorCell() { session_->PressCursorCell(); Present(); }
+void Tfrm_1::DropSelection() { session_->DropSelection(); Present(); }
 
 void Tfrm_1::UpdateMoveItems() {
   Undo1->setEnabled(Game().CanUndo());

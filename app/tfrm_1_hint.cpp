@@ -9,11 +9,7 @@ void Tfrm_1::FinishAnswered(std::uint64_t ticket, const TFinishResult& result) {
   session_->Answered(ticket, result);
   Present();
 }
-
-void Tfrm_1::Hint() {
-  session_->Hint();
-  Present();
-}
+void Tfrm_1::Hint() { session_->Hint(); Present(); }
 
 void Tfrm_1::SetShowSolvable(bool on) {
   settings_.ShowSolvable = on;
