@@ -91,6 +91,7 @@ TEST_F(PlaySession, APressOnAFrogSelectsItAndAPressOnNothingDropsIt) {
   EXPECT_TRUE(session.Targets().empty());
   PressPad(CellIndex(5, 5));
   EXPECT_EQ(session.Game().Board(), DefaultLayout) << "a pad press without a selection does nothing";
+  EXPECT_EQ(session.Selected(), std::nullopt);
 }
 
 TEST_F(PlaySession, AnIllegalPadPressLeavesTheBoardAndTheSelection) {
@@ -220,7 +221,8 @@ TEST_F(PlaySession, TheLastJumpEndsTheGameWithItsCueBeforeTheSplashAndRedoEndsIt
 
 // A game that starts without any legal jump is never over: the end is looked for after a jump.
 TEST_F(PlaySession, AGameWithoutAJumpIsNeverOver) {
-  session.Start(Layout({{CellIndex(5, 5), cellFrog}}), {});
+  session.Start(Layout({{CellIndex(2, 2), cellFrog}, {CellIndex(8, 8), cellFrog}}), {});
+  EXPECT_EQ(session.Game().FrogCount(), 2);
   EXPECT_EQ(session.End(), std::nullopt);
   EXPECT_EQ(Kinds(), (std::vector<TKind>{TKind::AnimationEnded, TKind::GameShown}));
 }

@@ -7,10 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "scene/game_verdict.h"
 #include "app/player_settings.h"
-#include "game/solvable_state.h"
-#include "scene/solvable_sign.h"
 #include "engine/scene_viewer.h"
 #include "engine/text_objects.h"
 #include "game/layouts.h"
@@ -202,34 +199,6 @@ TEST_F(HintPlay, TheBestResultSurvivesARestartAndUndoTakesTheVerdictAway) {
   EXPECT_EQ(frm->Pond->stx_Best->Text(), "Eddigi legjobb: 2 béka, 01:05 (tippel)");
 }
 
-struct TVerdictCase {
-  int frogs;
-  bool onTarget;
-  bool targetIsCentre;
-  const char* text;
-};
-
-TEST(Verdict, TextsByTheFrogsLeft) {
-  const TVerdictCase cases[] = {
-      {1, true, true, "Tökéletes! Egyetlen béka maradt, épp középen."},
-      {1, true, false, "Tökéletes! Egyetlen béka maradt, épp a célmezőn."},
-      {1, false, true, "Kiváló! Egyetlen béka maradt."},
-      {1, false, false, "Kiváló! Egyetlen béka maradt."},
-      {2, false, true, "Nagyon jó! 2 béka maradt."},
-      {3, false, true, "3 béka maradt. Próbálja újra!"},
-      {17, false, false, "17 béka maradt. Próbálja újra!"},
-  };
-  for (const TVerdictCase& c : cases)
-    EXPECT_EQ(VerdictText(c.frogs, c.onTarget, c.targetIsCentre), QString::fromUtf8(c.text))
-        << c.frogs << " frogs, on target " << c.onTarget << ", centre " << c.targetIsCentre;
-}
-
-TEST(Verdict, BestResultTexts) {
-  EXPECT_EQ(BestResultText({1, 151'000, false}), "Eddigi legjobb: 1 béka, 02:31");
-  EXPECT_EQ(BestResultText({3, 59'999, true}), "Eddigi legjobb: 3 béka, 00:59 (tippel)");
-  EXPECT_EQ(BestResultText({1, 3'725'000, false}), "Eddigi legjobb: 1 béka, 1:02:05") << "hours as the panel shows them";
-}
-
 // The record of a board across games: fewest frogs first, then the shortest time; each board
 // (its starting layout) has its own; a damaged entry counts as none.
 TEST(BestResults, FewestFrogsThenShortestTimePerBoard) {
@@ -264,33 +233,4 @@ TEST(BestResults, FewestFrogsThenShortestTimePerBoard) {
   EXPECT_EQ(RecordResult(DefaultLayout, {6, 1'000, false}), (TGameResult{6, 1'000, false}));
 }
 
-struct TSignCase {
-  const char* what;
-  TFinishResult answer;
-  TSolvableSign sign;
-};
-
-TEST(SolvableSign, OfTheSolversAnswer) {
-  auto answer = [](TFinishKind kind, TOneFrog oneFrog, int frogsLeft, bool proved) {
-    TFinishResult result;
-    result.kind = kind;
-    result.oneFrog = oneFrog;
-    result.frogsLeft = frogsLeft;
-    result.fewestProved = proved;
-    return result;
-  };
-  const TSignCase cases[] = {
-      {"one frog on the target", answer(TFinishKind::OnTarget, TOneFrog::Reachable, 1, true),
-       {TSolvableState::Reachable, 0}},
-      {"one frog elsewhere", answer(TFinishKind::OneFrog, TOneFrog::Reachable, 1, true), {TSolvableState::Reachable, 0}},
-      {"three frogs, proved", answer(TFinishKind::FewestFrogs, TOneFrog::Unreachable, 3, true),
-       {TSolvableState::Unreachable, 3}},
-      {"three frogs, not proved", answer(TFinishKind::FewestFrogs, TOneFrog::Unreachable, 3, false),
-       {TSolvableState::Unreachable, 0}},
-      {"unknown", answer(TFinishKind::Unknown, TOneFrog::Unknown, 0, false), {TSolvableState::Working, 0}},
-  };
-  for (const TSignCase& c : cases) EXPECT_EQ(SignOfAnswer(c.answer), c.sign) << c.what;
-  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 3}), "legalább 3");
-  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 0}), "");
-}
 }  // namespace

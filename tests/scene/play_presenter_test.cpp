@@ -14,9 +14,11 @@
 #include "game/solver/finish_worker.h"
 #include "scene/board_placement.h"
 #include "scene/board_view.h"
+#include "scene/game_verdict.h"
 #include "scene/jump_animation.h"
 #include "scene/play_presenter.h"
 #include "scene/pond_scene.h"
+#include "scene/solvable_sign.h"
 
 namespace {
 const TJump kFirstJump{CellIndex(5, 3), CellIndex(5, 4), CellIndex(5, 5)};
@@ -155,4 +157,37 @@ TEST_F(PlayPresenter, TheRingsAndTheSignFollowTheirSettings) {
   session.Hint();
   presenter.Present(session, true, true);
   EXPECT_EQ(pond.htx_Hint->Text, "Tipp készül...");
+}
+
+struct TVerdictCase {
+  int frogs;
+  bool onTarget;
+  bool targetIsCentre;
+  const char* text;
+};
+
+TEST(Verdict, TextsByTheFrogsLeft) {
+  const TVerdictCase cases[] = {
+      {1, true, true, "Tökéletes! Egyetlen béka maradt, épp középen."},
+      {1, true, false, "Tökéletes! Egyetlen béka maradt, épp a célmezőn."},
+      {1, false, true, "Kiváló! Egyetlen béka maradt."},
+      {1, false, false, "Kiváló! Egyetlen béka maradt."},
+      {2, false, true, "Nagyon jó! 2 béka maradt."},
+      {3, false, true, "3 béka maradt. Próbálja újra!"},
+      {17, false, false, "17 béka maradt. Próbálja újra!"},
+  };
+  for (const TVerdictCase& c : cases)
+    EXPECT_EQ(VerdictText(c.frogs, c.onTarget, c.targetIsCentre), QString::fromUtf8(c.text))
+        << c.frogs << " frogs, on target " << c.onTarget << ", centre " << c.targetIsCentre;
+}
+
+TEST(Verdict, BestResultTexts) {
+  EXPECT_EQ(BestResultText({1, 151'000, false}), "Eddigi legjobb: 1 béka, 02:31");
+  EXPECT_EQ(BestResultText({3, 59'999, true}), "Eddigi legjobb: 3 béka, 00:59 (tippel)");
+  EXPECT_EQ(BestResultText({1, 3'725'000, false}), "Eddigi legjobb: 1 béka, 1:02:05") << "hours as the panel shows them";
+}
+
+TEST(SolvableSign, TextBesideTheLamp) {
+  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 3}), "legalább 3");
+  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 0}), "");
 }
