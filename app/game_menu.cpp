@@ -39,8 +39,10 @@ void BuildSettingsMenu(QMenuBar& bar, QObject& owner, TGameMenu& m, const TPlaye
   m.Sound1 = checkable(QT_TRANSLATE_NOOP("Tfrm_1", "Hang"), settings.Sound, switches.Sound);
   m.Sound1->setShortcuts(KeySequences(TGameCommand::ToggleSound));
   m.Sound1->setShortcutContext(Qt::WidgetShortcut);  // the key table acts on M, in both views
-  m.Targets1 = checkable(QT_TRANSLATE_NOOP("Tfrm_1", "Lehetséges ugrások mutatása"), settings.ShowTargets, switches.ShowTargets);
-  m.Solvable1 = checkable(QT_TRANSLATE_NOOP("Tfrm_1", "Megoldhatóság jelzése"), settings.ShowSolvable, switches.ShowSolvable);
+  m.Targets1 = checkable(QT_TRANSLATE_NOOP("Tfrm_1", "Lehetséges ugrások mutatása"), settings.ShowTargets,
+                         switches.ShowTargets);
+  m.Solvable1 = checkable(QT_TRANSLATE_NOOP("Tfrm_1", "Megoldhatóság jelzése"), settings.ShowSolvable,
+                          switches.ShowSolvable);
 }
 }  // namespace
 

@@ -39,7 +39,8 @@ bool AskQuitWithoutKeeping(QWidget* parent, const std::string& problem) {
                       "Tfrm_1", "A játék nem őrizhető meg, a következő indításkor nem lehet folytatni."),
                   QMessageBox::NoButton, parent);
   box.setInformativeText(QString::fromUtf8(problem.c_str()));
-  QPushButton* quit = box.addButton(QCoreApplication::translate("Tfrm_1", "Kilépés így is"), QMessageBox::DestructiveRole);
+  QPushButton* quit =
+      box.addButton(QCoreApplication::translate("Tfrm_1", "Kilépés így is"), QMessageBox::DestructiveRole);
   QPushButton* stay = box.addButton(QCoreApplication::translate("Tfrm_1", "Maradok"), QMessageBox::RejectRole);
   box.setDefaultButton(stay);
   box.setEscapeButton(stay);

@@ -1,27 +1,24 @@
 #include "app/tfrm_1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
-#include <map>
 #include <cstdio>
-#include <stdexcept>
+#include <exception>
+#include <map>
 
 #include "app/damaged_archive.h"
 #include "app/error_box.h"
 #include "app/file_version.h"
-#include "app/game_keys.h"
 #include "app/info_panel.h"
 #include "app/layout_dialogs.h"
 #include "app/rules_panel.h"
@@ -42,8 +39,8 @@
 #include "game/solver/finish_worker.h"
 #include "scene/elapsed_time.h"
 #include "scene/jump_animation.h"
-#include "scene/pond_scene.h"
 #include "scene/play_presenter.h"
+#include "scene/pond_scene.h"
 #include "scene/pond_sounds.h"
 
 namespace {

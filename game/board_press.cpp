@@ -12,6 +12,7 @@ TBoardPick ResolvePress(const TBoardPick& drawn, std::optional<int> pointerCell,
                         const std::function<bool(int cell)>& isLegalLanding) {
   if (!pointerCell) return drawn;
   if (isLegalLanding(*pointerCell)) return {TPickKind::Pad, *pointerCell};
-  if (drawn.Kind == TPickKind::Nothing || drawn.Kind == TPickKind::Other) return BoardPickOfCell(board, *pointerCell, drawn);
+  if (drawn.Kind == TPickKind::Nothing || drawn.Kind == TPickKind::Other)
+    return BoardPickOfCell(board, *pointerCell, drawn);
   return drawn;
 }

@@ -28,7 +28,8 @@ bool TPlaySession::Resume() {
   const TKeptGame kept = *std::exchange(kept_, std::nullopt);  // from now on it is the live game
   const std::int64_t now = now_();
   TPondGame resumed;
-  if (!ResumeGame(kept, static_cast<double>(now) / kMsPerDay, resumed)) return false;  // the file was checked when read: this does not happen
+  // The file was checked when it was read: this does not fail.
+  if (!ResumeGame(kept, static_cast<double>(now) / kMsPerDay, resumed)) return false;
   game_ = std::move(resumed);
   startMs_ = now - kept.ElapsedMs;
   Begin();

@@ -2,8 +2,8 @@
 // The game in play shown in the pond: the play session's events applied to the scene (the board,
 // the selector, the flying frog, the splash, the texts and their cues), and the marks and signs
 // brought in line with its state. It holds two invariants: the selector shows exactly while the
-// session has a frog selected (or the selector is still animating its jump), and the flying frog
-// exactly while the session's jump is in flight.
+// session has a frog selected (a jump's origin stays selected until the selector's repair), and
+// the flying frog exactly while the session's jump is in flight.
 #include <QString>
 #include <functional>
 #include <optional>

@@ -425,14 +425,16 @@ TEST_F(MovesWindow, AGameThatCannotBeKeptIsNotLostWithoutAWord) {
       TBoxAnswer answer(*frm, false);
       EXPECT_FALSE(frm->close()) << "Enter stays";
       EXPECT_TRUE(answer.seen.seen);
-      EXPECT_EQ(answer.seen.text, QString::fromUtf8("A játék nem őrizhető meg, a következő indításkor nem lehet folytatni."));
+      EXPECT_EQ(answer.seen.text,
+                QString::fromUtf8("A játék nem őrizhető meg, a következő indításkor nem lehet folytatni."));
       EXPECT_TRUE(answer.seen.reason.contains(QFileInfo(KeptFile()).path())) << answer.seen.reason.toStdString();
       EXPECT_EQ(answer.seen.stayButton, "Maradok");
       EXPECT_EQ(answer.seen.quitButton, QString::fromUtf8("Kilépés így is"));
     }
     EXPECT_TRUE(frm->isVisible());
     EXPECT_EQ(frm->FrogCount(), 43) << "the game goes on";
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Q, Qt::ControlModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Q, Qt::ControlModifier}}) {
       TBoxAnswer answer(*frm, false);
       Key(key, modifiers);
       EXPECT_TRUE(answer.seen.seen) << "key " << key;
