@@ -70,7 +70,7 @@ class Player {
  public:
   explicit Player(Tfrm_1& frm) : frm_(frm) {}
 
-  bool Flying() const { return frm_.Pond->ffm_FrogJump->Visible; }
+  bool Flying() const { return frm_.Session().Flight() == TFlight::Flying; }
 
   // Once the flying frog has splashed: the effect timer's repair (as if its 300 ms had passed),
   // then the next legal jump, or a new game when none is left. A press that misses (the frog

@@ -1,4 +1,6 @@
-#include "app/solvable_answer.h"
+#include "game/solvable_state.h"
+
+#include "game/solver/finish_solver.h"
 
 TSolvableSign SignOfAnswer(const TFinishResult& answer) {
   if (answer.kind == TFinishKind::OnTarget || answer.kind == TFinishKind::OneFrog ||
