@@ -49,34 +49,6 @@ TGameCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers) {
   return TGameCommand::None;
 }
 
-bool ActsDuringFlight(TGameCommand command) {
-  switch (command) {
-    case TGameCommand::Close:
-    case TGameCommand::ZoomIn:
-    case TGameCommand::ZoomOut:
-    case TGameCommand::FullScreen:
-    case TGameCommand::Undo:
-    case TGameCommand::Redo:  // a menu command: it acts as its menu item does
-    case TGameCommand::CursorLeft:  // the cursor only moves; its press waits for the landing
-    case TGameCommand::CursorRight:
-    case TGameCommand::CursorUp:
-    case TGameCommand::CursorDown:
-    case TGameCommand::ToggleSound:  // a menu item: it acts as the item does
-    case TGameCommand::NewGame:
-    case TGameCommand::LoadLayout:
-    case TGameCommand::SaveLayout:
-    case TGameCommand::ShowRules:
-    case TGameCommand::Restart:      // a menu command, as New game: it ends the flight
-      return true;
-    case TGameCommand::Hint:  // it selects a frog: a press, ignored in flight
-    case TGameCommand::PressCursorCell:  // a press, ignored in flight as the mouse's are
-    case TGameCommand::Deselect:
-    case TGameCommand::None:
-      return false;
-  }
-  return false;
-}
-
 QList<QKeySequence> KeySequences(TGameCommand command) {
   QList<QKeySequence> keys;
   for (const TKeyBinding& binding : kGameKeys)

@@ -32,9 +32,5 @@ std::span<const TKeyBinding> GameKeys();
 // The command of a key press; None for a key the game does not use.
 TGameCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers);
 
-// Whether a command's key acts while a frog is in flight; the others are ignored then, as
-// presses in the view are.
-bool ActsDuringFlight(TGameCommand command);
-
 // The keys of a command, for the menu item that shows them (e.g. Ctrl+Y and Ctrl+Shift+Z).
 QList<QKeySequence> KeySequences(TGameCommand command);

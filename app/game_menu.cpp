@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 #include "app/game_keys.h"
@@ -135,4 +136,23 @@ TBoard LayoutOfMenuBoard(const QString& dataDir, const TShippedBoard& board) {
                                  .toStdString());
   }
   return layout;
+}
+
+void EnableMoveItems(TGameMenu& menu, const TPlaySession& session) {
+  menu.Undo1->setEnabled(session.Game().CanUndo());
+  menu.Redo1->setEnabled(session.Game().CanRedo());
+  menu.Resume1->setEnabled(session.HasKeptGame());
+  menu.Hint1->setEnabled(session.Game().Started());
+  menu.Restart1->setEnabled(session.Game().Started());
+}
+
+std::optional<TCommandItem> ItemOfCommand(const TGameMenu& menu, TGameCommand command) {
+  using C = TGameCommand;
+  const std::map<TGameCommand, TCommandItem> items = {
+      {C::Undo, {menu.Undo1, false}},      {C::Redo, {menu.Redo1, false}},
+      {C::Hint, {menu.Hint1, false}},      {C::NewGame, {menu.New1, false}},
+      {C::Restart, {menu.Restart1, false}}, {C::LoadLayout, {menu.Load1, true}},
+      {C::SaveLayout, {menu.Save1, true}}, {C::ShowRules, {menu.Rules1, true}}};
+  const auto item = items.find(command);
+  return item != items.end() ? std::optional(item->second) : std::nullopt;
 }

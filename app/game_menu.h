@@ -2,10 +2,13 @@
 // The main window's menu bar mmn_1: its drop-downs and command items, told apart by their tags,
 // and the items' keys from the game's key table.
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "app/game_keys.h"
 #include "app/player_settings.h"
 #include "game/board_manifest.h"
+#include "game/play_session.h"
 
 class QAction;
 class QMenu;
@@ -65,6 +68,17 @@ struct TGameMenu {
 };
 
 // What the settings' checkable items do when flipped.
+// The menu item through which a command's key acts, and whether it opens a box or a dialog; none
+// for a command that is not a menu item's.
+struct TCommandItem {
+  QAction* Item;
+  bool OpensBox;
+};
+std::optional<TCommandItem> ItemOfCommand(const TGameMenu& menu, TGameCommand command);
+
+// The moves' items enabled as the game in play allows them, "Folytatás" while a kept game waits.
+void EnableMoveItems(TGameMenu& menu, const TPlaySession& session);
+
 struct TSettingSwitches {
   std::function<void(bool)> Sound, ShowTargets, ShowSolvable;
 };

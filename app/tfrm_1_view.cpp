@@ -1,9 +1,8 @@
-// The main window's view handlers: camera orbit by right-button drag, the keys of the game's key
-// table from whichever view has the keyboard, and the unused wheel.
+// The main window's view handlers: both views' mouse events, camera orbit by right-button drag,
+// the keys of the game's key table from whichever view has the keyboard, and the unused wheel.
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWheelEvent>
 #include <functional>
 #include <map>
@@ -15,24 +14,14 @@
 #include "scene/pond_scene.h"
 #include "scene/view_control.h"
 
-void Tfrm_1::ConnectViewAndWater() {
-  Pond->hgf_W->OnGetHeight = [this](float x, float y, float& z, glm::vec4& color, glm::vec2& texPoint) {
-    hgf_WGetHeight(x, y, z, color, texPoint);
-  };
-  auto move = [this](QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
-    vwr_1MouseMove(e->buttons(), p.x(), p.y());
-  };
-  vwr_1->OnMouseMove = move;
-  vwf_1->OnMouseMove = move;
-  vwr_1->OnKeyDown = [this](QKeyEvent* e) { FormKeyDown(e->key(), e->modifiers()); };
-  // F12 and Esc release the full-screen viewer, so its keys are handled once its own event
-  // has returned, never while that viewer is still inside its key handler.
-  vwf_1->OnKeyDown = [this](QKeyEvent* e) {
-    const int key = e->key();
-    const Qt::KeyboardModifiers modifiers = e->modifiers();
-    QTimer::singleShot(0, this, [this, key, modifiers] { FormKeyDown(key, modifiers); });
-  };
+void Tfrm_1::ViewMousePress(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  vwr_1MouseDown(e->buttons() | e->button(), p.x(), p.y());
+}
+
+void Tfrm_1::ViewMouseMove(QMouseEvent* e) {
+  const QPoint p = e->position().toPoint();
+  vwr_1MouseMove(e->buttons(), p.x(), p.y());
 }
 
 void Tfrm_1::vwr_1MouseMove(Qt::MouseButtons Shift, int X, int Y) {
@@ -43,18 +32,11 @@ void Tfrm_1::vwr_1MouseMove(Qt::MouseButtons Shift, int X, int Y) {
   DragOrigin = {X, Y};
 }
 
-// Both views' keys, through the one key table. During a flight only the keys that act then
-// (the view's, and those of menu commands) count.
+// Both views' keys, through the one key table. What a key may do while a frog flies is the
+// session's to decide, as for the mouse's presses.
 void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   const TGameCommand command = CommandOfKey(Key, Shift);
-  if (session_->Flight() == TFlight::Flying && !ActsDuringFlight(command)) return;
   using C = TGameCommand;
-  // A menu command's key acts as its item does: not at all while the item is greyed out. One that
-  // opens a box or a dialog leaves the full-screen view first, so the box shows.
-  const std::map<TGameCommand, std::pair<QAction*, bool>> items = {
-      {C::Undo, {Undo1, false}},      {C::Redo, {Redo1, false}},      {C::Hint, {Hint1, false}},
-      {C::NewGame, {New1, false}},    {C::Restart, {Restart1, false}}, {C::LoadLayout, {Load1, true}},
-      {C::SaveLayout, {Save1, true}}, {C::ShowRules, {Rules1, true}}};
   const std::map<TGameCommand, std::function<void()>> actions = {
       {C::Close, [this] { close(); }},
       {C::ZoomIn, [this] { ZoomCameraIn(*Pond->cam_1); }},
@@ -67,9 +49,11 @@ void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
       {C::PressCursorCell, [this] { PressCursorCell(); }},
       {C::Deselect, [this] { DropSelection(); }},
       {C::ToggleSound, [this] { Sound1->toggle(); }}};
-  if (const auto item = items.find(command); item != items.end()) {
-    if (item->second.second && FullScreenOn == 1) ToggleFullScreen();
-    if (item->second.first->isEnabled()) MenuClick(item->second.first);
+  // A menu command's key acts as its item does: not at all while the item is greyed out. One that
+  // opens a box or a dialog leaves the full-screen view first, so the box shows.
+  if (const std::optional<TCommandItem> item = ItemOfCommand(*this, command)) {
+    if (item->OpensBox && FullScreenOn == 1) ToggleFullScreen();
+    if (item->Item->isEnabled()) MenuClick(item->Item);
   } else if (const auto action = actions.find(command); action != actions.end()) {
     action->second();
   }

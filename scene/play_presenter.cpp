@@ -88,7 +88,6 @@ void TPlayPresenter::Apply(const TPlayEvent& event, const TPlaySession& session)
       engine::TGLBaseSceneObject& captured = FrogOf(p, event.Jump.middle);
       captured.Visible = false;
       LaunchFlyingFrog(p, captured);
-      JumpPhase = 0;
       FrogOf(p, event.Jump.origin).Visible = false;  // the landing frog shows at the splash
       break;
     }
@@ -118,6 +117,13 @@ void TPlayPresenter::ShowGameOver(const TGameEnd& end, int frogs) {
   p.stx_Best->SetText(BestResultText(parts_.Record(end.Result)).toStdString());
   p.stx_GameOver->Visible = true;
   engine::GetOrCreateInertia(*p.stx_GameOver).TranslationSpeed = kGameOverDrift;
+}
+
+bool TPlayPresenter::StepFlight(const TPlaySession& session, double deltaTime) {
+  if (session.Flight() != TFlight::Flying) return false;
+  AnimateSelector(parts_.Pond, session.LastJump()->landing, deltaTime);
+  AccelerateFlight(parts_.Pond, deltaTime);
+  return FlightHasSplashed(parts_.Pond);
 }
 
 void TPlayPresenter::ShowSplash(int landing, const std::function<void()>& step) {

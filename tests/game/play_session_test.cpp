@@ -133,10 +133,13 @@ TEST_F(PlaySession, AJumpFliesUntilTheSplashAndItsSelectionGoesAtTheRepair) {
   EXPECT_FALSE(session.AcceptsPresses());
   session.Press({TPickKind::Nothing, -1});
   PressFrog(CellIndex(5, 7));
-  session.MoveCursor(TCursorStep::Left);
-  session.PressCursorCell();
+  session.MoveCursor(TCursorStep::Left);  // shows the cursor on the selected frog's cell
+  session.MoveCursor(TCursorStep::Right);
+  EXPECT_EQ(session.Cursor(), CellIndex(5, 4)) << "the cursor may move while a frog flies";
+  session.PressCursorCell();  // a press by key is ignored as a mouse press is
   session.DropSelection();
-  session.Hint();
+  session.Hint();             // the hint selects a frog: a press
+  EXPECT_EQ(session.Cursor(), CellIndex(5, 4));
   EXPECT_EQ(session.Selected(), kFirstJump.origin);
   EXPECT_EQ(session.LastJump(), kFirstJump);
   EXPECT_EQ(session.HintMessage(), THintMessage::None);
@@ -165,6 +168,26 @@ TEST_F(PlaySession, AFailedSceneStepEndsTheFlightAndShowsTheLandingFrog) {
   EXPECT_EQ(events[0].Jump, kFirstJump);
   session.SceneStepFailed();
   EXPECT_TRUE(session.TakeEvents().empty()) << "nothing flies any more";
+}
+
+// A new game in flight or between the splash and the repair: nothing of the old jump acts on it.
+TEST_F(PlaySession, ABeginningDuringAJumpEndsWhatIsLeftOfIt) {
+  for (const TFlight when : {TFlight::Flying, TFlight::Splashed}) {
+    SCOPED_TRACE(when == TFlight::Flying ? "in flight" : "before the repair");
+    session.Start(DefaultLayout, {});
+    Jump(kFirstJump);
+    if (when == TFlight::Splashed) session.Splash();
+    ASSERT_EQ(session.Flight(), when);
+    session.TakeEvents();
+    session.Start(Layout({{CellIndex(2, 2), cellFrog}, {CellIndex(5, 5), cellEmpty}}), {});
+    EXPECT_EQ(session.Flight(), TFlight::None);
+    EXPECT_EQ(session.Selected(), std::nullopt);
+    EXPECT_TRUE(session.AcceptsPresses());
+    EXPECT_EQ(Kinds(), (std::vector<TKind>{TKind::AnimationEnded, TKind::GameShown}));
+    EXPECT_EQ(session.Game().FrogCount(), 1);
+    session.Splash();  // a splash the scene might still report of the old flight
+    EXPECT_EQ(session.Flight(), TFlight::None);
+  }
 }
 
 // Undo takes back the last jump at once, in flight, between the splash and the repair, or after.

@@ -84,16 +84,3 @@ TEST(GameKeys, TheMenuShowsTheTablesKeys) {
   EXPECT_EQ(KeySequences(TGameCommand::Restart), QList<QKeySequence>{QKeySequence("Ctrl+R")});
   EXPECT_TRUE(KeySequences(TGameCommand::None).isEmpty());
 }
-
-TEST(GameKeys, DuringAFlightTheViewAndMenuKeysStillAct) {
-  for (const TGameCommand c : {TGameCommand::Close, TGameCommand::ZoomIn, TGameCommand::ZoomOut,
-                               TGameCommand::FullScreen, TGameCommand::Undo, TGameCommand::Redo,
-                               TGameCommand::NewGame, TGameCommand::LoadLayout, TGameCommand::SaveLayout,
-                               TGameCommand::ShowRules, TGameCommand::Restart})
-    EXPECT_TRUE(ActsDuringFlight(c)) << static_cast<int>(c);
-  EXPECT_FALSE(ActsDuringFlight(TGameCommand::None));
-  EXPECT_TRUE(ActsDuringFlight(TGameCommand::CursorUp)) << "the cursor may move while a frog flies";
-  EXPECT_FALSE(ActsDuringFlight(TGameCommand::PressCursorCell)) << "a press by key is ignored as a mouse press is";
-  EXPECT_FALSE(ActsDuringFlight(TGameCommand::Deselect));
-  EXPECT_FALSE(ActsDuringFlight(TGameCommand::Hint)) << "the hint selects a frog: a press";
-}

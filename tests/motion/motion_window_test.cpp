@@ -58,8 +58,7 @@ class MotionWindow : public ::testing::Test {
   // A game from `layout` started at the test's own clock, which only moves when told to.
   void StartAtTestClock(const TBoard& layout) {
     frm.SetClock([this] { return clockNow; });
-    BoardLayout = layout;
-    frm.StartGame();
+    frm.StartGame(layout);
   }
   // A left press on a cell's frog or pad, through the window's press handler.
   void PressObject(const engine::TGLBaseSceneObject& object, float meshY) {
