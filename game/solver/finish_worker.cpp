@@ -73,8 +73,8 @@ void TFinishWorker::Run(std::stop_token stop) {
 
 TFinishResult TFinishWorker::Answer(const TFinishRequest& request, std::stop_token jobStop) {
   if (jobStop.stop_requested()) return CancelledResult();
-  if (!solver_ || !solver_->Serves(request.position))
-    solver_ = std::make_unique<TFinishSolver>(request.position, tableSizeLog2_);
+  if (!solver_ || !solver_->Serves(request.position, request.kind))
+    solver_ = std::make_unique<TFinishSolver>(request.position, request.kind, tableSizeLog2_);
   TSearchLimits limits;
   limits.stop = jobStop;
   limits.clock = clock_;

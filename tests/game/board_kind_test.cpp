@@ -14,17 +14,6 @@ namespace {
 constexpr std::uint8_t E = cellEmpty, F = cellFrog;
 constexpr TBoardKind Square = TBoardKind::Square, Diagonal = TBoardKind::Diagonal, Triangular = TBoardKind::Triangular;
 
-// The 15-hole triangle: row r holds the pads (r, 0..r), shifted one cell in from the grid's edge;
-// every pad a frog but the top corner.
-TBoard FifteenHoleTriangle() {
-  TBoard board;
-  board.fill(cellWater);
-  for (int r = 0; r < 5; ++r)
-    for (int c = 0; c <= r; ++c) board[CellIndex(r + 1, c + 1)] = F;
-  board[CellIndex(1, 1)] = E;
-  return board;
-}
-
 struct TDirectionCase {
   int dRow, dCol;
   bool square, diagonal, triangular;  // whether the kind jumps this way
