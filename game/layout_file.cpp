@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <span>
 #include <random>
 #include <string>
 
@@ -76,7 +79,7 @@ class TNewFileBeside {
   bool closed_ = false;
 };
 
-void WriteAll(int fd, const TBoard& board, const TFileCalls& calls, const std::filesystem::path& name) {
+void WriteAll(int fd, std::span<const std::uint8_t> board, const TFileCalls& calls, const std::filesystem::path& name) {
   std::size_t done = 0;
   while (done < board.size()) {
     const ssize_t n = calls.write(fd, board.data() + done, board.size() - done);
@@ -95,7 +98,7 @@ void SyncRetrying(int fd, const TFileCalls& calls, const std::filesystem::path& 
 
 // Overwrites the target itself, for a folder that takes no new file while the file may be written.
 // Unlike the replacement this is not all-or-nothing: a write failing half-way leaves a damaged file.
-void SaveInPlace(const std::filesystem::path& target, const TBoard& board, const TFileCalls& calls) {
+void SaveInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> board, const TFileCalls& calls) {
   TFileDescriptor file(OpenRetrying(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) RaiseFileError(errno, target, TFileDirection::Writing);
   struct stat st {};
@@ -115,21 +118,31 @@ void SyncFolder(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-void LoadLayout(const std::filesystem::path& name, TBoard& layout) {
+void LoadLayout(const std::filesystem::path& name, TLayoutFile& layout) {
   // O_NONBLOCK: a pipe chosen by mistake reads as empty instead of hanging the game.
   TFileDescriptor file(OpenRetrying(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (file.Get() < 0) RaiseFileError(errno, name, TFileDirection::Reading);
-  TBoard board{};
+  std::array<std::uint8_t, LayoutFileWithBlockSize> bytes{};  // anything after the block is not read
   std::size_t got = 0;
-  while (got < board.size()) {
-    const ssize_t n = ::read(file.Get(), board.data() + got, board.size() - got);
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) RaiseFileError(errno, name, TFileDirection::Reading);
-    if (n == 0) throw EInOutError(ioReadBeyondEnd);
+    if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
+  if (got < BoardCells) throw EInOutError(ioReadBeyondEnd);
   if (file.Close() != 0) RaiseFileError(errno, name, TFileDirection::Reading);
-  layout = board;
+  TLayoutFile read;
+  std::copy(bytes.begin(), bytes.begin() + BoardCells, read.Cells.begin());
+  read.Block = DecodeLayoutBlock(read.Cells, std::span(bytes).subspan(BoardCells, got - BoardCells));
+  layout = read;
+}
+
+void LoadLayout(const std::filesystem::path& name, TBoard& layout) {
+  TLayoutFile read;
+  LoadLayout(name, read);
+  layout = read.Cells;
 }
 
 void SaveLayout(const std::filesystem::path& name, const TBoard& board) {
@@ -137,6 +150,16 @@ void SaveLayout(const std::filesystem::path& name, const TBoard& board) {
 }
 
 void SaveLayout(const std::filesystem::path& name, const TBoard& board, const TFileCalls& calls) {
+  SaveLayout(name, board, TBoardKind::Square, CellIndex(5, 5), calls);
+}
+
+void SaveLayout(const std::filesystem::path& name, const TBoard& board, TBoardKind kind, std::optional<int> target) {
+  SaveLayout(name, board, kind, target, SystemFileCalls());
+}
+
+void SaveLayout(const std::filesystem::path& name, const TBoard& cells, TBoardKind kind, std::optional<int> targetCell,
+                const TFileCalls& calls) {
+  const std::vector<std::uint8_t> board = EncodeLayoutFile(cells, kind, targetCell);
   if (name.empty() || !name.has_filename()) throw EInOutError(ioInvalidFilename);
   const std::filesystem::path target = ResolveTarget(name);
 
