@@ -10,6 +10,7 @@
 #include "board_builder.h"
 #include "solver_fixtures.h"
 #include "game/can_move.h"
+#include "game/solver/fewest_pagodas.h"
 #include "game/solver/finish_solver.h"
 #include "game/solver/integer_proof.h"
 #include "game/solver/pagoda_proof.h"
@@ -123,7 +124,7 @@ TBoard Scattered(TBoard board, std::mt19937& rng) {
 }  // namespace
 
 // Every dead-end test, asked on positions of small boards that backtracking settles: a pagoda
-// made to measure, the whole-number proof, the distance weights and the sets that must keep a
+// made to measure (per pad, and for the count of frogs), the whole-number proof, the distance weights and the sets that must keep a
 // frog, the position class and the groups of frogs that never meet. None may rule out a finish
 // that play reaches; and each must rule out some.
 TEST(SolverKinds, EveryDeadEndTestHoldsForTheKindsOwnJumps) {
@@ -139,16 +140,18 @@ TEST(SolverKinds, EveryDeadEndTestHoldsForTheKindsOwnJumps) {
       {"3 x 6 rectangle with diagonals", Diagonal, PadsWhere([](int r, int c) { return r >= 4 && r <= 6 && c >= 2 && c <= 7; })},
       {"4 x 5 square", Square, PadsWhere([](int r, int c) { return r >= 3 && r <= 6 && c >= 3 && c <= 7; })},
   };
+  std::map<TBoardKind, int> countsRuledOut;  // by pagodas for the count of frogs, per kind
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
     const TSolverBoard board(c.layout, c.kind);
     TPagodaProgram program(board);
     TIntegerProof integers(board);
+    TFewestPagodaProgram fewestProgram(board);
     const std::vector<TFinishCellTest> tests = MakeFinishCellTests(board, board.Pads());
     TPlainBacktracking plain(c.kind);
     std::mt19937 rng(340);
     const int pads = CountBits(board.Pads());
-    int byPagoda = 0, byIntegers = 0, byDistance = 0, byClass = 0, byGroups = 0;
+    int byPagoda = 0, byIntegers = 0, byDistance = 0, byClass = 0, byGroups = 0, byCount = 0;
     for (int sample = 0; sample < 150; ++sample) {
       TBoard full = Filled(c.layout);
       full[std::uniform_int_distribution<int>(0, BoardCells - 1)(rng) % BoardCells] = cellEmpty;
@@ -162,6 +165,12 @@ TEST(SolverKinds, EveryDeadEndTestHoldsForTheKindsOwnJumps) {
       byClass += CountBits(board.Pads() & ~board.FinishCells(frogs)) > 0;
       EXPECT_LE(board.SeparateGroups(frogs), truth.fewest);
       byGroups += board.SeparateGroups(frogs) > 1;
+      for (int most = 1; most <= truth.fewest; ++most)
+        if (const std::optional<TFewestPagoda> pagoda = fewestProgram.Prove(frogs, most)) {
+          EXPECT_LT(most, truth.fewest) << "a pagoda for the count rules out what play leaves";
+          EXPECT_TRUE(IsPagoda(board, pagoda->weight));
+          ++byCount;
+        }
       for (const TFinishCellTest& test : tests) {
         const bool reachable = truth.loneFrogCells & CellBit(test.cell);
         const std::optional<TPagoda> pagoda = program.Prove(frogs, test.cell);
@@ -183,7 +192,9 @@ TEST(SolverKinds, EveryDeadEndTestHoldsForTheKindsOwnJumps) {
     EXPECT_GT(byIntegers + byPagoda, 10);
     if (c.kind != Diagonal) EXPECT_GT(byClass, 10);
     EXPECT_GT(byGroups, 0);
+    countsRuledOut[c.kind] += byCount;
   }
+  for (const TBoardKind kind : {Square, Diagonal, Triangular}) EXPECT_GT(countsRuledOut[kind], 0) << BoardKindWord(kind);
 }
 
 // On small ponds of each kind the solver's every verdict agrees with plain backtracking: one
