@@ -34,7 +34,11 @@ TGridStep TurnOnLattice(TGridStep step, int turns, bool mirrored) {
 // image leaves the grid maps to -1.
 std::vector<std::array<int, BoardCells>> TriangularSymmetries(TFrogMask pads) {
   std::vector<std::array<int, BoardCells>> found;
-  if (!pads) return found;
+  if (!pads) {  // no pads: the identity alone
+    std::array<int, BoardCells>& identity = found.emplace_back();
+    for (int cell = 0; cell < BoardCells; ++cell) identity[cell] = cell;
+    return found;
+  }
   const int first = LowestCell(pads);
   for (int turns = 0; turns < 6; ++turns)
     for (const bool mirrored : {false, true}) {

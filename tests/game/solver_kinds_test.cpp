@@ -243,7 +243,7 @@ TEST(SolverKinds, AgreeWithPlainBacktrackingOnAThousandPondsOfEachKind) {
 }
 
 // The lattice's symmetries: a triangle keeps six, a hexagon twelve, a square board up to eight,
-// and only those that keep the target too are used for one.
+// and only those that keep the target too are used for one; the identity is always one.
 TEST(SolverKinds, KeepTheLatticesOwnSymmetriesOfThePads) {
   struct TCase {
     const char* what;
@@ -261,6 +261,8 @@ TEST(SolverKinds, KeepTheLatticesOwnSymmetriesOfThePads) {
       {"5 x 5 square with diagonals, the centre", SquareOfFive(), Diagonal, 8, Centre, 8},
       {"5 x 5 square, a corner", SquareOfFive(), Square, 8, CellIndex(3, 3), 2},
       {"5 x 5 square read as a triangular lattice", SquareOfFive(), Triangular, 4, Centre, 4},
+      {"no pad at all, triangular", PadsWhere([](int, int) { return false; }), Triangular, 1, Centre, 1},
+      {"no pad at all, square", PadsWhere([](int, int) { return false; }), Square, 8, Centre, 8},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.what);
