@@ -1,8 +1,15 @@
 #include "app/player_settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "app/ini_size.h"
+#include "game/regular_file.h"
 
 namespace {
 constexpr const char* kOrganisation = "Vumli";
@@ -12,9 +19,29 @@ constexpr const char* kShowTargetsKey = "ShowTargets";
 constexpr const char* kShowSolvableKey = "ShowSolvable";
 constexpr const char* kBestGroup = "BestResults";
 constexpr const char* kMultisamplingKey = "Multisampling";
+// A larger file is no settings file of the game's (it is damaged); and the game never makes its
+// own larger than the second, dropping old results of loaded layouts to stay within it.
+constexpr qint64 kDamagedAboveBytes = 1 << 20;
+constexpr qint64 kMostBytesWritten = 256 << 10;
 
 // IniFormat in UserScope: a plain text file in the per-user configuration folder.
 QSettings PlayerStore() { return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication); }
+
+// The store's file, named without opening it: a QSettings reads its file as it is made. In the
+// user scope an organisation's own file lies beside the folder of its applications' files
+// ("<folder>/Vumli.ini", "<folder>/Vumli/Vumli.ini"); the store reads the first as well.
+QString StoreFileName() {
+  const QSettings organisation(QSettings::IniFormat, QSettings::UserScope, kOrganisation);
+  return QFileInfo(organisation.fileName()).path() + "/" + kOrganisation + "/" + kApplication + ".ini";
+}
+
+// QSettings opens its file with a plain open: a pipe or device in its place would hang the game,
+// and it reads all of a file however large. The file is looked at first, without waiting: no
+// file, or a regular one of at most kDamagedAboveBytes, may be read; anything else is damaged.
+bool StoreMayBeRead() {
+  const TRegularFile file = OpenRegularFile(QFile::encodeName(StoreFileName()).toStdString());
+  return !file.NotRegular && !(file.IsOpen() && file.Size > static_cast<std::uint64_t>(kDamagedAboveBytes));
+}
 
 bool ReadFlag(const QSettings& store, const char* key, bool fallback) {
   const QString text = store.value(key).toString().trimmed().toLower();
@@ -22,14 +49,16 @@ bool ReadFlag(const QSettings& store, const char* key, bool fallback) {
   if (text == "false") return false;
   return fallback;
 }
-// A file QSettings cannot read is put aside (kept for a look, never read again), so the next
+// A damaged file, or one QSettings cannot read, is put aside (kept for a look, never read again), so the next
 // write makes a sound one.
 void SetAsideDamagedStore() {
   QString file;
-  {
+  if (StoreMayBeRead()) {
     const QSettings store = PlayerStore();
     if (store.status() != QSettings::FormatError) return;
     file = store.fileName();
+  } else {
+    file = StoreFileName();
   }
   const QString aside = file + ".damaged";
   QFile::remove(aside);
@@ -38,29 +67,21 @@ void SetAsideDamagedStore() {
 }  // namespace
 
 TPlayerSettings ReadPlayerSettings() {
-  const QSettings store = PlayerStore();
   const TPlayerSettings defaults;
+  if (!StoreMayBeRead()) return defaults;
+  const QSettings store = PlayerStore();
   if (store.status() != QSettings::NoError) return defaults;
   return {ReadFlag(store, kSoundKey, defaults.Sound), ReadFlag(store, kShowTargetsKey, defaults.ShowTargets),
           ReadFlag(store, kShowSolvableKey, defaults.ShowSolvable)};
 }
 
 engine::TMultisampling ReadMultisamplingSetting() {
+  if (!StoreMayBeRead()) return engine::TMultisampling::Auto;
   const QSettings store = PlayerStore();
   const QString text = store.value(kMultisamplingKey).toString().trimmed().toLower();
   if (text == "on") return engine::TMultisampling::On;
   if (text == "off") return engine::TMultisampling::Off;
   return engine::TMultisampling::Auto;
-}
-
-bool WritePlayerSettings(const TPlayerSettings& settings) {
-  SetAsideDamagedStore();
-  QSettings store = PlayerStore();
-  store.setValue(kSoundKey, settings.Sound);
-  store.setValue(kShowTargetsKey, settings.ShowTargets);
-  store.setValue(kShowSolvableKey, settings.ShowSolvable);
-  store.sync();
-  return store.status() == QSettings::NoError;
 }
 
 namespace {
@@ -70,37 +91,133 @@ QString BestKey(const TBoard& layout) {
   return QString(kBestGroup) + "/" + QString::fromLatin1(bytes.toHex());
 }
 
-// "frogs,milliseconds,hint" as kept, e.g. "1,151000,0"; nothing for anything else.
-std::optional<TGameResult> ParseResult(const QString& text) {
+// A board's best result as kept, with when the board was last played: the number of games
+// recorded before it, plus one (so the highest was played last).
+struct TKeptResult {
+  TGameResult Best;
+  qlonglong Played = 0;
+  bool Shipped = false;  // one of the game's own boards, whose results are never dropped for room
+};
+
+// "frogs,milliseconds,hint,played,shipped", e.g. "1,151000,0,12,1"; a result kept before the
+// game counted its games, "frogs,milliseconds,hint", counts as played first, on a loaded layout.
+// Nothing for anything else.
+std::optional<TKeptResult> ParseKept(const QString& text) {
   const QStringList parts = text.split(',');
-  if (parts.size() != 3) return std::nullopt;
+  if (parts.size() != 3 && parts.size() != 5) return std::nullopt;
   bool frogsOk = false, msOk = false;
   const int frogs = parts[0].toInt(&frogsOk);
   const qlonglong ms = parts[1].toLongLong(&msOk);
   if (!frogsOk || !msOk || frogs < 1 || frogs > BoardCells || ms < 0) return std::nullopt;
-  if (parts[2] != "0" && parts[2] != "1") return std::nullopt;
-  return TGameResult{frogs, ms, parts[2] == "1"};
+  const auto isFlag = [](const QString& part) { return part == "0" || part == "1"; };
+  if (!isFlag(parts[2])) return std::nullopt;
+  TKeptResult kept{{frogs, ms, parts[2] == "1"}};
+  if (parts.size() == 5) {
+    bool playedOk = false;
+    kept.Played = parts[3].toLongLong(&playedOk);
+    if (!playedOk || kept.Played < 0 || !isFlag(parts[4])) return std::nullopt;
+    kept.Shipped = parts[4] == "1";
+  }
+  return kept;
 }
 
-QString ResultText(const TGameResult& result) {
-  return QString("%1,%2,%3").arg(result.Frogs).arg(result.ElapsedMs).arg(result.HintUsed ? 1 : 0);
+QString KeptText(const TKeptResult& kept) {
+  return QString("%1,%2,%3,%4,%5")
+      .arg(kept.Best.Frogs)
+      .arg(kept.Best.ElapsedMs)
+      .arg(kept.Best.HintUsed ? 1 : 0)
+      .arg(kept.Played)
+      .arg(kept.Shipped ? 1 : 0);
+}
+
+// What can go when the file would grow past its bound, in the order it goes: the best results
+// of loaded layouts, played longest ago first (a damaged one before all); then, in a file
+// grown by hand, keys the game does not know; last the shipped boards' results. The player's
+// switches always stay.
+struct TDroppable {
+  int Rank = 0;  // 0 loaded layouts' results, 1 foreign keys, 2 shipped boards' results
+  qlonglong Played = -1;
+  QString Key;
+  qint64 Bytes = 0;
+};
+
+std::vector<TDroppable> DroppableKeys(const QSettings& store) {
+  std::vector<TDroppable> keys;
+  const QString bestPrefix = QString(kBestGroup) + "/";
+  for (const QString& key : store.allKeys()) {
+    if (key == kSoundKey || key == kShowTargetsKey || key == kShowSolvableKey || key == kMultisamplingKey) continue;
+    const QVariant value = store.value(key);
+    TDroppable item{1, -1, key, IniLineBytesAtMost(key.mid(key.lastIndexOf('/') + 1), value)};
+    if (key.startsWith(bestPrefix)) {
+      const std::optional<TKeptResult> kept = ParseKept(value.toString());
+      item.Rank = kept && kept->Shipped ? 2 : 0;
+      if (kept) item.Played = kept->Played;
+    }
+    keys.push_back(std::move(item));
+  }
+  std::sort(keys.begin(), keys.end(), [](const TDroppable& a, const TDroppable& b) {
+    return std::tie(a.Rank, a.Played, a.Key) < std::tie(b.Rank, b.Played, b.Key);
+  });
+  return keys;
+}
+
+// Drops what can go, in its order, until the store fits in the bytes the game ever writes.
+void KeepWithinBound(QSettings& store) {
+  qint64 bytes = IniBytesAtMost(store);
+  if (bytes <= kMostBytesWritten) return;
+  for (const TDroppable& item : DroppableKeys(store)) {
+    if (bytes <= kMostBytesWritten) return;
+    store.remove(item.Key);
+    bytes -= item.Bytes;
+  }
+}
+
+// The highest count of games any kept result was last played at.
+qlonglong LastPlayed(const QSettings& store) {
+  qlonglong last = 0;
+  for (const QString& key : store.allKeys())
+    if (key.startsWith(QString(kBestGroup) + "/"))
+      if (const std::optional<TKeptResult> kept = ParseKept(store.value(key).toString())) last = std::max(last, kept->Played);
+  return last;
 }
 }  // namespace
 
-std::optional<TGameResult> ReadBestResult(const TBoard& layout) {
-  const QSettings store = PlayerStore();
-  if (store.status() != QSettings::NoError) return std::nullopt;
-  return ParseResult(store.value(BestKey(layout)).toString());
-}
-
-TGameResult RecordResult(const TBoard& layout, const TGameResult& result) {
-  const std::optional<TGameResult> kept = ReadBestResult(layout);
-  if (kept && !Beats(result, *kept)) return *kept;
+bool WritePlayerSettings(const TPlayerSettings& settings) {
   SetAsideDamagedStore();
   QSettings store = PlayerStore();
-  store.setValue(BestKey(layout), ResultText(result));
+  store.setValue(kSoundKey, settings.Sound);
+  store.setValue(kShowTargetsKey, settings.ShowTargets);
+  store.setValue(kShowSolvableKey, settings.ShowSolvable);
+  KeepWithinBound(store);
   store.sync();
-  return result;
+  return store.status() == QSettings::NoError;
 }
 
-QString PlayerSettingsFile() { return PlayerStore().fileName(); }
+void TSettingsKeeper::Keep(const TPlayerSettings& settings) {
+  if (WritePlayerSettings(settings) || told_) return;
+  told_ = tell_(tr("A beállítás nem menthető."));
+}
+
+std::optional<TGameResult> ReadBestResult(const TBoard& layout) {
+  if (!StoreMayBeRead()) return std::nullopt;
+  const QSettings store = PlayerStore();
+  if (store.status() != QSettings::NoError) return std::nullopt;
+  const std::optional<TKeptResult> kept = ParseKept(store.value(BestKey(layout)).toString());
+  if (!kept) return std::nullopt;
+  return kept->Best;
+}
+
+TGameResult RecordResult(const TBoard& layout, const TGameResult& result, TResultBoard board) {
+  SetAsideDamagedStore();
+  QSettings store = PlayerStore();
+  const std::optional<TKeptResult> kept =
+      store.status() == QSettings::NoError ? ParseKept(store.value(BestKey(layout)).toString()) : std::nullopt;
+  const TKeptResult now{kept && !Beats(result, kept->Best) ? kept->Best : result, LastPlayed(store) + 1,
+                        board == TResultBoard::Shipped || (kept && kept->Shipped)};
+  store.setValue(BestKey(layout), KeptText(now));
+  KeepWithinBound(store);
+  store.sync();
+  return now.Best;
+}
+
+QString PlayerSettingsFile() { return StoreFileName(); }

@@ -2,7 +2,9 @@
 // The player's choices kept between runs, in the standard per-user place (on Linux
 // ~/.config/Vumli/Vumli.ini). Every setting the game keeps goes through this one store, so the
 // store's names are set here once and do not depend on the application object.
+#include <QCoreApplication>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "engine/multisampling.h"
@@ -16,16 +18,36 @@ struct TPlayerSettings {
   friend bool operator==(const TPlayerSettings&, const TPlayerSettings&) = default;
 };
 
-// The kept settings; a missing file, a damaged one or a value that is not a plain true or false
-// gives that setting's default.
+// The kept settings; a missing file, a damaged one (also one larger than 1 MiB, or a pipe, device
+// or folder in its place) or a value that is not a plain true or false gives that setting's default.
 TPlayerSettings ReadPlayerSettings();
-// Keeps the settings; false when they could not be written (the game plays on with them).
+// Keeps the settings (within 256 KiB, as RecordResult); false when they could not be written
+// (the game plays on with them).
 bool WritePlayerSettings(const TPlayerSettings& settings);
+// Keeps the settings at each change, and tells the player once a run, by `tell`, when they could
+// not be written: the game plays on with them, but they will not be there next time. `tell` says
+// whether the line could be shown (not on the title, where the panel is hidden); until it is,
+// the next failure tells again.
+class TSettingsKeeper {
+  Q_DECLARE_TR_FUNCTIONS(TSettingsKeeper)
+
+ public:
+  explicit TSettingsKeeper(std::function<bool(const QString& line)> tell) : tell_(std::move(tell)) {}
+  void Keep(const TPlayerSettings& settings);
+
+ private:
+  std::function<bool(const QString& line)> tell_;
+  bool told_ = false;
+};
 // The best result kept for the board that starts from `layout` (its 121 bytes name it, so a
 // loaded file counts as a board of its own); nothing when none is kept or it is damaged.
 std::optional<TGameResult> ReadBestResult(const TBoard& layout);
-// Keeps `result` for the board when it beats the kept one; returns the best result after.
-TGameResult RecordResult(const TBoard& layout, const TGameResult& result);
+// Whether a board is one the game ships (its results are never dropped for room) or a loaded layout.
+enum class TResultBoard { Shipped, Loaded };
+// Keeps `result` for the board when it beats the kept one, and the board as the one played last;
+// returns the best result after. The file stays within 256 KiB: beyond it, the results of the
+// loaded layouts played longest ago are dropped first, the shipped boards' never before them.
+TGameResult RecordResult(const TBoard& layout, const TGameResult& result, TResultBoard board = TResultBoard::Loaded);
 // Smooth edges: "Multisampling=on" or "off" in the settings file forces them on or off; without
 // it (or with any other value) they follow the renderer.
 engine::TMultisampling ReadMultisamplingSetting();

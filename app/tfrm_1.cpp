@@ -215,14 +215,14 @@ void Tfrm_1::BuildSettingsMenu(QMenuBar& bar) {
 void Tfrm_1::SetSound(bool on) {
   if (fmd_1) fmd_1->SetMasterVolume(on ? 1.0f : 0.0f);
   settings_.Sound = on;
-  WritePlayerSettings(settings_);
+  settingsKeeper_.Keep(settings_);
 }
 
 void Tfrm_1::SetShowTargets(bool on) {
   showTargets_ = on;
   settings_.ShowTargets = on;
   if (Pond && startedUp_) ShowSelectionTargets();
-  WritePlayerSettings(settings_);
+  settingsKeeper_.Keep(settings_);
 }
 
 QFileDialog* Tfrm_1::MakeLayoutDialog(bool forSaving) {

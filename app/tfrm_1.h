@@ -245,6 +245,12 @@ class Tfrm_1 : public QMainWindow {
   std::int32_t pickedTag_ = 0;
   engine::TSoundOutput soundOutput_;
   TPlayerSettings settings_;
+  // A setting that cannot be kept is told on the line below the panel, once a game shows the panel.
+  TSettingsKeeper settingsKeeper_{[this](const QString& line) {
+    if (!Pond || !game_.Started()) return false;
+    ShowHintMessage(line);
+    return true;
+  }};
   int cursorCell_ = -1;      // the keyboard's cursor; -1 while hidden
   bool showTargets_ = true;  // the rings on the selected frog's landing pads
   // The solver works on its own thread; its answers come back as queued calls. Only the answer

@@ -25,7 +25,10 @@ QString Tfrm_1::ShownBoardName(const TShippedBoard& board) const {
 void Tfrm_1::FillBoardsMenu() {
   std::vector<TShippedBoard> manifest;
   try {
-    manifest = ReadBoardManifest(PathOf(DataDir + BoardsFolderName + "/" + BoardManifestName));
+    TBoardManifest list = ReadBoardManifestLines(PathOf(DataDir + BoardsFolderName + "/" + BoardManifestName));
+    for (const std::string& dropped : list.DroppedLines)
+      std::fprintf(stderr, "Vumli: a line of the boards list is left out: %s\n", dropped.c_str());
+    manifest = std::move(list.Boards);
   } catch (const EBoardManifest& e) {
     std::fprintf(stderr, "Vumli: the boards list is not used, only the built-in board is offered: %s\n", e.what());
   }

@@ -6,6 +6,7 @@
 #include "app/game_verdict.h"
 #include "app/solvable_answer.h"
 #include "app/tfrm_1.h"
+#include "game/shipped_boards.h"
 #include "game/solver/finish_worker.h"
 #include "scene/pond_scene.h"
 
@@ -80,7 +81,7 @@ void Tfrm_1::ShowHintMessage(const QString& text) { Pond->htx_Hint->Text = text.
 void Tfrm_1::SetShowSolvable(bool on) {
   settings_.ShowSolvable = on;
   if (Pond) ShowSolvableSign(*Pond, sign_, on);
-  WritePlayerSettings(settings_);
+  settingsKeeper_.Keep(settings_);
 }
 
 // The lines below "Vége a játéknak": the frogs left judged, and the board's best result with
@@ -90,6 +91,7 @@ void Tfrm_1::ShowVerdict() {
   const int target = game_.Origin().TargetCell;
   const bool onTarget = frogs == 1 && OnGrid(target) && game_.Board()[static_cast<std::size_t>(target)] == cellFrog;
   Pond->stx_Verdict->SetText(VerdictText(frogs, onTarget, target == CellIndex(5, 5)).toStdString());
-  const TGameResult best = RecordResult(game_.StartLayout(), {frogs, ElapsedMs(), hintUsed_});
+  const TGameResult best = RecordResult(game_.StartLayout(), {frogs, ElapsedMs(), hintUsed_},
+                                        IsShippedBoard(game_.Origin(), Boards) ? TResultBoard::Shipped : TResultBoard::Loaded);
   Pond->stx_Best->SetText(BestResultText(best).toStdString());
 }

@@ -26,6 +26,8 @@ class TLh5BitReader {
     Skip(n);
     return value;
   }
+  // Whether bits beyond the stream's end were consumed (as zero bits): the stream was cut short.
+  bool RanPastEnd() const { return zeroBytesAfterEnd_ * 8 > count_; }
 
  private:
   // Tops the register up to at least 57 bits.
@@ -37,7 +39,10 @@ class TLh5BitReader {
   }
   // The next compressed byte, or 0 once the allowed bytes are used up.
   std::uint8_t NextByte() {
-    if (pos_ == len_ && !LoadPiece()) return 0;
+    if (pos_ == len_ && !LoadPiece()) {
+      ++zeroBytesAfterEnd_;
+      return 0;
+    }
     return piece_[pos_++];
   }
   // Reads the next piece of up to 8192 bytes; false when nothing is left.
@@ -50,4 +55,5 @@ class TLh5BitReader {
   std::size_t len_ = 0;
   std::uint64_t acc_ = 0;  // unread bits, left-aligned
   int count_ = 0;          // how many bits of acc_ are unread
+  std::int64_t zeroBytesAfterEnd_ = 0;  // zero bytes fed in after the end (they sit last in acc_)
 };

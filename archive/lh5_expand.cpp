@@ -174,12 +174,19 @@ std::int32_t ReadExpandedSize(TStream& source) {
 
 }  // namespace
 
-void ExpandStream(TStream& Source, TStream& Dest) { ExpandStream(Source, Dest, TExpandLimits{}); }
+void ExpandStream(TStream& Source, TStream& Dest) {
+  TExpandLimits formatRules;
+  formatRules.formatRulesOnly = true;
+  ExpandStream(Source, Dest, formatRules);
+}
 
 void ExpandStream(TStream& Source, TStream& Dest, const TExpandLimits& Limits) {
   const std::int64_t allowed = Source.Size() - Source.Position() - 4;
   if (allowed < 0) RaiseCompressedCorrupt();
   std::int64_t left = ReadExpandedSize(Source);
+  if (left < 0 && !Limits.formatRulesOnly) {
+    throw ECorruptFile("Expanded size " + std::to_string(left) + " bytes is below zero");
+  }
   if (left > Limits.maxExpandedSize) {
     throw ECorruptFile("Expanded size " + std::to_string(left) + " bytes is above the limit of " +
                        std::to_string(Limits.maxExpandedSize) + " bytes");
@@ -189,6 +196,9 @@ void ExpandStream(TStream& Source, TStream& Dest, const TExpandLimits& Limits) {
   while (left > 0) {
     const auto n = static_cast<unsigned>(std::min<std::int64_t>(left, kWindowSize));
     DecodePiece(*state, n);
+    if (!Limits.formatRulesOnly && state->bits.RanPastEnd()) {
+      throw ECorruptFile("Compressed data ends before the expanded size is reached");
+    }
     if (first && Limits.checkFirstPiece) Limits.checkFirstPiece(std::span(state->window).first(n));
     first = false;
     Dest.WriteBuffer(state->window.data(), n);

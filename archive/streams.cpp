@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "game/regular_file.h"
+
 std::int64_t TStream::Seek(std::int64_t offset, TSeekOrigin origin) {
   std::int64_t base = 0;
   if (origin == TSeekOrigin::Current) base = Position();
@@ -62,15 +64,30 @@ void TMemoryStream::Clear() {
   position_ = 0;
 }
 
-TFileStream::TFileStream(const std::string& fileName, TMode mode)
-    : file_(std::filesystem::is_directory(fileName) ? nullptr
-                                                    : std::fopen(fileName.c_str(), mode == TMode::OpenRead ? "rb" : "wb")) {
-  if (!file_) {
-    if (std::filesystem::is_directory(fileName)) throw EFOpenError("Cannot open file \"" + fileName + "\". Is a directory");
-    const char* verb = mode == TMode::OpenRead ? "open" : "create";
-    throw EFOpenError("Cannot " + std::string(verb) + " file \"" + fileName + "\". " + std::strerror(errno));
-  }
+namespace {
+// A file to read opened without waiting on it, and only when it is a regular file: a pipe or
+// device put in an archive's place is a file that cannot be opened, not a hang.
+std::FILE* OpenForReading(const std::string& fileName) {
+  TRegularFile opened = OpenRegularFile(fileName);
+  if (opened.Folder) throw EFOpenError("Cannot open file \"" + fileName + "\". Is a directory");
+  if (opened.NotRegular) throw EFOpenError("Cannot open file \"" + fileName + "\". Not a regular file");
+  if (!opened.IsOpen()) throw EFOpenError("Cannot open file \"" + fileName + "\". " + std::strerror(opened.Error));
+  std::FILE* file = ::fdopen(opened.Fd.Get(), "rb");
+  if (!file) throw EFOpenError("Cannot open file \"" + fileName + "\". " + std::strerror(errno));
+  opened.Fd.Release();  // the FILE closes it
+  return file;
 }
+
+std::FILE* CreateForWriting(const std::string& fileName) {
+  if (std::filesystem::is_directory(fileName)) throw EFOpenError("Cannot create file \"" + fileName + "\". Is a directory");
+  std::FILE* file = std::fopen(fileName.c_str(), "wb");
+  if (!file) throw EFOpenError("Cannot create file \"" + fileName + "\". " + std::strerror(errno));
+  return file;
+}
+}  // namespace
+
+TFileStream::TFileStream(const std::string& fileName, TMode mode)
+    : file_(mode == TMode::OpenRead ? OpenForReading(fileName) : CreateForWriting(fileName)) {}
 
 std::size_t TFileStream::Read(void* buffer, std::size_t count) { return std::fread(buffer, 1, count, file_.get()); }
 

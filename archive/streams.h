@@ -87,7 +87,8 @@ class TMemoryStream : public TStream {
   std::int64_t position_ = 0;
 };
 
-// A file on disk opened for reading, or created (truncated) for writing.
+// A file on disk opened for reading (a regular file only, opened without waiting on a pipe or
+// device: anything else is EFOpenError), or created (truncated) for writing.
 class TFileStream : public TStream {
  public:
   enum class TMode { OpenRead, Create };

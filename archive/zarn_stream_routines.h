@@ -21,6 +21,9 @@ struct TExpandLimits {
   // Runs on the first piece (the first min(size, 8192) bytes) before anything is written to Dest;
   // it raises to stop the expansion.
   std::function<void(std::span<const std::uint8_t> firstPiece)> checkFirstPiece;
+  // The format lets a negative expanded size expand to nothing and a bit stream that ends early decode
+  // on as zero bits; within limits both are damage (ECorruptFile) unless this is set.
+  bool formatRulesOnly = false;
 };
 
 // ExpandStream within limits.

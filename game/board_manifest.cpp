@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <optional>
-#include <system_error>
 
 #include "game/cells.h"
+#include "game/regular_file.h"
 
 namespace {
 constexpr std::size_t FieldCount = 4;  // and the kind, which may be left out
@@ -110,12 +111,31 @@ TShippedBoard ParseLine(std::string_view line, const std::string& where) {
 }
 
 std::string CellText(int cell) { return std::to_string(RowOf(cell)) + "," + std::to_string(ColOf(cell)); }
-}  // namespace
 
-std::vector<TShippedBoard> ParseBoardManifest(std::string_view text) {
+TShippedBoard ParseLineAfter(std::string_view line, const std::string& where, const std::vector<TShippedBoard>& earlier) {
+  TShippedBoard board = ParseLine(line, where);
+  for (const TShippedBoard& e : earlier) {
+    if (e.File == board.File) throw EBoardManifest(where + board.File + " is listed twice");
+    if (e.HungarianName == board.HungarianName)
+      throw EBoardManifest(where + "the name \"" + board.HungarianName + "\" is listed twice");
+  }
+  return board;
+}
+
+// A list that is no list at all: too large, or no board left in it (the first fault named).
+void CheckWhole(std::string_view text) {
   if (text.size() > MaxManifestBytes)
     throw EBoardManifest("larger than " + std::to_string(MaxManifestBytes) + " bytes: not a list of boards");
-  std::vector<TShippedBoard> boards;
+}
+void CheckSomeBoardLeft(const TBoardManifest& list) {
+  if (!list.Boards.empty()) return;
+  throw EBoardManifest(list.DroppedLines.empty() ? std::string("lists no board") : list.DroppedLines.front());
+}
+}  // namespace
+
+TBoardManifest ParseBoardManifestLines(std::string_view text) {
+  CheckWhole(text);
+  TBoardManifest list;
   int lineNumber = 0;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -124,24 +144,26 @@ std::vector<TShippedBoard> ParseBoardManifest(std::string_view text) {
     ++lineNumber;
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
-    const std::string where = "line " + std::to_string(lineNumber) + ": ";
-    TShippedBoard board = ParseLine(line, where);
-    for (const TShippedBoard& earlier : boards) {
-      if (earlier.File == board.File) throw EBoardManifest(where + board.File + " is listed twice");
-      if (earlier.HungarianName == board.HungarianName)
-        throw EBoardManifest(where + "the name \"" + board.HungarianName + "\" is listed twice");
+    try {
+      list.Boards.push_back(ParseLineAfter(line, "line " + std::to_string(lineNumber) + ": ", list.Boards));
+    } catch (const EBoardManifest& e) {
+      list.DroppedLines.push_back(e.what());
     }
-    boards.push_back(std::move(board));
   }
-  if (boards.empty()) throw EBoardManifest("lists no board");
-  return boards;
+  CheckSomeBoardLeft(list);
+  return list;
+}
+
+std::vector<TShippedBoard> ParseBoardManifest(std::string_view text) {
+  TBoardManifest list = ParseBoardManifestLines(text);
+  if (!list.DroppedLines.empty()) throw EBoardManifest(list.DroppedLines.front());
+  return std::move(list.Boards);
 }
 
 std::string FormatBoardManifest(const std::vector<TShippedBoard>& boards) {
   std::string text =
       "# Vumli 3D: the boards of the \"Pályák\" menu, in its order. One line each, fields separated by tabs:\n"
-      "# layout file, target cell (row,col) of the last frog, Hungarian name, English name, and for a board that is\n"
-      "# not square its kind (diagonal or triangular).\n";
+      "# layout file, target cell (row,col) of the last frog, Hungarian name, English name, kind (when not square).\n";
   for (const TShippedBoard& b : boards) {
     text += b.File + "\t" + CellText(b.TargetCell) + "\t" + b.HungarianName + "\t" + b.EnglishName;
     if (b.Kind != TBoardKind::Square) text += "\t" + std::string(BoardKindWord(b.Kind));
@@ -150,20 +172,28 @@ std::string FormatBoardManifest(const std::vector<TShippedBoard>& boards) {
   return text;
 }
 
-std::vector<TShippedBoard> ReadBoardManifest(const std::filesystem::path& file) {
+TBoardManifest ReadBoardManifestLines(const std::filesystem::path& file) {
   const std::string name = file.string();
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw EBoardManifest(name + ": is a folder, not a list of boards");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw EBoardManifest(name + ": cannot be read");
+  const TRegularFile opened = OpenRegularFile(file);
+  if (opened.Folder) throw EBoardManifest(name + ": is a folder, not a list of boards");
+  if (opened.NotRegular) throw EBoardManifest(name + ": is not a regular file, not a list of boards");
+  if (!opened.IsOpen()) throw EBoardManifest(name + ": cannot be read: " + std::strerror(opened.Error));
   // At most one byte past the limit is read: enough to know the file is too large.
-  std::string text(MaxManifestBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) throw EBoardManifest(name + ": cannot be read");
-  text.resize(static_cast<std::size_t>(in.gcount()));
+  std::vector<std::uint8_t> bytes;
+  if (!ReadAtMost(opened.Fd.Get(), MaxManifestBytes, bytes))
+    throw EBoardManifest(name + ": cannot be read: " + std::strerror(errno));
+  const std::string text(bytes.begin(), bytes.end());
   try {
-    return ParseBoardManifest(text);
+    TBoardManifest list = ParseBoardManifestLines(text);
+    for (std::string& dropped : list.DroppedLines) dropped = name + ": " + dropped;
+    return list;
   } catch (const EBoardManifest& e) {
     throw EBoardManifest(name + ": " + e.what());
   }
+}
+
+std::vector<TShippedBoard> ReadBoardManifest(const std::filesystem::path& file) {
+  TBoardManifest list = ReadBoardManifestLines(file);
+  if (!list.DroppedLines.empty()) throw EBoardManifest(list.DroppedLines.front());
+  return std::move(list.Boards);
 }

@@ -8,11 +8,12 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "game/posix_file.h"
+#include "game/regular_file.h"
+#include "game/whole_file.h"
 
 namespace {
 constexpr std::array<std::uint8_t, 8> kSignature{'V', 'u', 'm', 'l', 'i', 'K', 'G', '\n'};
@@ -147,43 +148,33 @@ void WriteKeptGame(const std::filesystem::path& file, const TKeptGame& kept) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   if (ec) throw std::runtime_error("cannot create " + file.parent_path().string() + ": " + ec.message());
-  std::filesystem::path temporary = file;
-  temporary += ".new";
-  auto failed = [&](const char* step) {
-    const int err = errno;
-    ::unlink(temporary.c_str());
-    return std::runtime_error(std::string(step) + " " + temporary.string() + ": " + std::strerror(err));
-  };
-  TFileDescriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.Get() < 0) throw std::runtime_error("cannot create " + temporary.string() + ": " + std::strerror(errno));
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd.Get(), bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) throw failed("cannot write");
-    written += static_cast<std::size_t>(n);
+  RemoveStaleNewFiles(file.parent_path(), file.filename().string());
+  TNewFileBeside fresh(file);
+  if (fresh.Fd() < 0) throw std::runtime_error("cannot create a new file beside " + file.string() + ": " + std::strerror(errno));
+  try {
+    fresh.ReplaceTarget(file, bytes, SystemFileCalls());
+  } catch (const std::system_error& e) {
+    throw std::runtime_error(std::string(e.what()) + " (" + file.string() + ")");
   }
-  if (::fsync(fd.Get()) != 0) throw failed("cannot sync");
-  if (fd.Close() != 0) throw failed("cannot close");
-  if (::rename(temporary.c_str(), file.c_str()) != 0) throw failed("cannot rename");
 }
 
 std::optional<TKeptGame> ReadKeptGame(const std::filesystem::path& file, std::string& problem) {
   problem.clear();
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    problem = "cannot be opened";
+  const TRegularFile opened = OpenRegularFile(file);
+  if (opened.Error == ENOENT) return std::nullopt;
+  if (opened.NotRegular) {
+    problem = "not a regular file";
     return std::nullopt;
   }
-  std::vector<std::uint8_t> bytes(kMaxFileBytes + 1);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) {
-    problem = "cannot be read";
+  if (!opened.IsOpen()) {
+    problem = std::string("cannot be opened: ") + std::strerror(opened.Error);
     return std::nullopt;
   }
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  std::vector<std::uint8_t> bytes;
+  if (!ReadAtMost(opened.Fd.Get(), kMaxFileBytes, bytes)) {
+    problem = std::string("cannot be read: ") + std::strerror(errno);
+    return std::nullopt;
+  }
   if (bytes.size() > kMaxFileBytes) {
     problem = "too large for a kept game";
     return std::nullopt;

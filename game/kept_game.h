@@ -33,8 +33,10 @@ std::vector<std::uint8_t> EncodeKeptGame(const TKeptGame& kept);
 // `problem` then says why in a few words.
 std::optional<TKeptGame> DecodeKeptGame(std::span<const std::uint8_t> bytes, std::string& problem);
 
-// Writes the file whole or not at all: a temporary file beside it, synced, then renamed over it.
-// Creates the folder. Throws std::runtime_error naming the step that failed.
+// Writes the file whole or not at all: a fresh temporary file beside it, synced, then renamed
+// over it, so of two games kept at once the last one renamed is the file, whole. Creates the
+// folder; removes new files of its own left more than an hour ago by a write that was killed.
+// Throws std::runtime_error naming the step that failed.
 void WriteKeptGame(const std::filesystem::path& file, const TKeptGame& kept);
 // Nothing, with `problem` empty, when there is no file; nothing with `problem` set when the file
 // cannot be read or is damaged or foreign.

@@ -12,7 +12,9 @@
 inline constexpr const char* LayoutFileExtension = ".vmp";
 
 // Reads the first 121 bytes of a file into `layout`, taken as they are; anything after them is
-// ignored but a block of kind and target, which is checked. Throws EInOutError (a file shorter than 121 bytes: "Read beyond end of file") and
+// ignored but a block of kind and target, which is checked; only a regular file is read (a
+// folder, pipe, device or socket is "File access denied", found without waiting on it). Throws
+// EInOutError (a file shorter than 121 bytes: "Read beyond end of file") and
 // then leaves `layout` as it was: the bytes go to a board of its own and are copied over only
 // once the whole record is read. (An out-parameter, not a returned board: g++ 12 at -O2 may
 // build a returned board straight into the variable it is assigned to, so `layout =
@@ -33,7 +35,9 @@ void LoadLayout(const std::filesystem::path& name, TLayoutFile& layout);
 // whole on disk: a failed or interrupted Save leaves it as it was. Only a regular file is
 // replaced; a folder, device, pipe or socket is "File access denied". When the folder takes no
 // new file but the file itself may be written, the file is overwritten in place (a write failing
-// half-way then leaves it damaged). Throws EInOutError.
+// half-way then leaves it damaged). A name that is a symbolic link is written through it, also
+// when the file it names is not there yet. Hidden new files of a Save that was killed, more than
+// an hour old, are removed from the folder. Throws EInOutError.
 void SaveLayout(const std::filesystem::path& name, const TBoard& board);
 void SaveLayout(const std::filesystem::path& name, const TBoard& board, const TFileCalls& calls);
 // The same for a board of any kind and target: 121 bytes where they say what 121 bytes always

@@ -1,5 +1,6 @@
 #include "game/posix_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,14 @@ void RaiseFileError(int err, const std::filesystem::path& name, TFileDirection d
   if (err == ENOENT && (name.empty() || !FolderExists(name.parent_path())))
     throw EInOutError(ioInvalidFilename);
   throw EInOutError(InOutCodeForErrno(err, direction));
+}
+
+int OpenRetrying(const char* path, int flags, mode_t mode) {
+  int fd;
+  do {
+    fd = ::open(path, flags, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
 }
 
 TFileDescriptor::~TFileDescriptor() {

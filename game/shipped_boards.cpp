@@ -1,5 +1,6 @@
 #include "game/shipped_boards.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <system_error>
 
@@ -27,6 +28,10 @@ std::vector<TShippedBoard> BoardMenuEntries(const std::vector<TShippedBoard>& ma
 TBoardOrigin OriginOfBoard(const TShippedBoard& board) {
   if (board.File.empty()) return {};
   return {board.HungarianName, board.TargetCell, board.Kind};
+}
+
+bool IsShippedBoard(const TBoardOrigin& origin, const std::vector<TShippedBoard>& boards) {
+  return std::any_of(boards.begin(), boards.end(), [&](const TShippedBoard& board) { return OriginOfBoard(board) == origin; });
 }
 
 const std::string& BoardName(const TShippedBoard& board, TBoardLanguage language) {

@@ -27,6 +27,10 @@ std::vector<TShippedBoard> BoardMenuEntries(const std::vector<TShippedBoard>& ma
 // other board its Hungarian name and its target.
 TBoardOrigin OriginOfBoard(const TShippedBoard& board);
 
+// Whether a game of this origin was started from one of `boards` (the menu's, the built-in plus
+// among them) rather than from a loaded layout of the player's.
+bool IsShippedBoard(const TBoardOrigin& origin, const std::vector<TShippedBoard>& boards);
+
 enum class TBoardLanguage { Hungarian, English };
 const std::string& BoardName(const TShippedBoard& board, TBoardLanguage language);
 

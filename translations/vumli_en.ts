@@ -101,6 +101,13 @@
     </message>
 </context>
 <context>
+    <name>TSettingsKeeper</name>
+    <message>
+        <source>A beállítás nem menthető.</source>
+        <translation>The setting could not be saved.</translation>
+    </message>
+</context>
+<context>
     <name>TUrlLabel</name>
     <message>
         <source>Copy</source>

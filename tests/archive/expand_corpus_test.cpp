@@ -24,6 +24,14 @@ std::vector<std::uint8_t> Expand(const fs::path& file) {
   return dest.bytes();
 }
 
+// As the game's archive and mst expand: within limits, where a cut stream is damage.
+std::vector<std::uint8_t> ExpandWithinLimits(const fs::path& file) {
+  TMemoryStream source(Slurp(file));
+  TMemoryStream dest;
+  ExpandStream(source, dest, TExpandLimits{});
+  return dest.bytes();
+}
+
 // Consumes written bytes into a SHA-256 without keeping them (for the 400 MB stream).
 class THashingStream : public TStream {
  public:
@@ -61,6 +69,7 @@ TEST_F(ExpandCorpus, EveryGoodStreamExpandsToItsOutput) {
     expected.replace_extension(".out");
     SCOPED_TRACE(path.filename().string());
     EXPECT_EQ(Expand(path), Slurp(expected));
+    EXPECT_EQ(ExpandWithinLimits(path), Slurp(expected));
     ++checked;
   }
   EXPECT_GT(checked, 0);
@@ -94,6 +103,7 @@ TEST_F(ExpandCorpus, StreamCutShortReadsOnWithZeroBits) {
   // The first bytes are the original's; what the zero bits decode to follows.
   EXPECT_TRUE(std::equal(cut.begin(), cut.begin() + 4000, whole.begin()));
   EXPECT_NE(cut, whole);
+  EXPECT_THROW(ExpandWithinLimits(dir_ / "edge" / "edge_regression_truncated.lh5p"), ECorruptFile);
 }
 
 TEST_F(ExpandCorpus, HugeStreamStopsAfterExactlyTheExpandedSizeInsideAMatch) {

@@ -87,7 +87,7 @@ TEST(ExpandLimits, TheFirstPieceIsCheckedBeforeAnythingIsWritten) {
 }
 
 TEST(ExpandLimits, ASizeAboveTheLimitIsRefusedBeforeDecoding) {
-  const TBytes payload = HandMadePayload(100000, {SINGLE_BLOCK(0, 'x')});
+  const TBytes payload = HandMadePayload(100000, {SINGLE_BLOCK(0, 'x'), SINGLE_BLOCK(100000 - 65536, 'x')});
   TMemoryStream source(payload);
   TMemoryStream dest;
   try {
@@ -100,6 +100,43 @@ TEST(ExpandLimits, ASizeAboveTheLimitIsRefusedBeforeDecoding) {
   TMemoryStream again(payload);
   ExpandStream(again, dest, TExpandLimits{100000, {}});
   EXPECT_EQ(dest.size(), 100000u);
+}
+
+// What the format alone lets pass, a negative size as nothing and a cut stream as zero bits, is damage
+// within limits; a whole stream, down to one that ends on its last bit, still expands.
+TEST(ExpandLimits, ANegativeSizeOrAStreamCutShortIsDamage) {
+  const char* cutShort = "Compressed data ends before the expanded size is reached";
+  struct TCase {
+    const char* what;
+    TBytes payload;
+    const char* message;  // none: expands to `expanded`
+    TBytes expanded;
+  };
+  const TCase cases[] = {
+      {"size -1", {0xFF, 0xFF, 0xFF, 0xFF, 0x12, 0x34}, "Expanded size -1 bytes is below zero", {}},
+      {"size -2^31", {0x00, 0x00, 0x00, 0x80}, "Expanded size -2147483648 bytes is below zero", {}},
+      {"abc, then two bytes of zero bits",
+       {0x05, 0x00, 0x00, 0x00, 0x00, 0x03, 0x28, 0x08, 0x44, 0xC9, 0x13, 0x4C, 0x02, 0xC0}, cutShort, {}},
+      {"the second block header missing", HandMadePayload(65537, {SINGLE_BLOCK(0, 'a')}), cutShort, {}},
+      {"no bit stream at all", {0x10, 0x00, 0x00, 0x00}, cutShort, {}},
+      {"abc", {0x03, 0x00, 0x00, 0x00, 0x00, 0x03, 0x28, 0x08, 0x44, 0xC9, 0x13, 0x4C, 0x02, 0xC0}, nullptr,
+       {'a', 'b', 'c'}},
+      {"size 0", {0x00, 0x00, 0x00, 0x00}, nullptr, {}},
+      {"two whole blocks", HandMadePayload(65537, {SINGLE_BLOCK(0, 'a'), SINGLE_BLOCK(1, 'a')}), nullptr,
+       Repeat('a', 65537)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TMemoryStream source(c.payload);
+    TMemoryStream dest;
+    try {
+      ExpandStream(source, dest, TExpandLimits{});
+      EXPECT_EQ(c.message, nullptr) << "expanded without complaint";
+      EXPECT_EQ(dest.bytes(), c.expanded);
+    } catch (const ECorruptFile& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
 }
 
 struct TCorruptCase {

@@ -75,6 +75,11 @@ TEST_P(Lh5RoundTrip, ExpandsToTheOriginal) {
   const TRoundTrip& c = GetParam();
   const TBytes payload = CompressLh5(c.data, c.options);
   EXPECT_EQ(Expand(payload), c.data);
+  // Within limits too: the encoder's stream ends on its last bit, never needing zero bits after it.
+  TMemoryStream source(payload);
+  TMemoryStream dest;
+  ExpandStream(source, dest, TExpandLimits{});
+  EXPECT_EQ(dest.bytes(), c.data);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Lh5RoundTrip, ::testing::ValuesIn(Cases()),

@@ -1,5 +1,6 @@
 // The mst command-line tool, run as a program: pack, list, extract, expand and its error lines.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -8,12 +9,21 @@
 
 #include "archive/streams.h"
 #include "sample_data.h"
+#include "tools/archive-writer/lh5_bit_writer.h"
 #include "tools/archive-writer/lh5_encoder.h"
 #include "tools/mst/sha256.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A run that reads without end gives up at 4 GiB, not with the machine's memory; not where the address
+// sanitizer's own mappings need more.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kMemoryBound = "";
+#else
+constexpr const char* kMemoryBound = "ulimit -v 4194304; ";
+#endif
 
 struct TRun {
   int exitCode;
@@ -23,6 +33,19 @@ struct TRun {
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A whole compressed payload of `size` zero bytes: blocks of up to 65536 symbols of the single literal 0.
+TBytes ZerosPayload(std::int32_t size) {
+  TBytes out;
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(size) >> (8 * i)));
+  TLh5BitWriter bits(out);
+  for (std::int32_t left = size; left > 0; left -= 65536) {
+    bits.Put(16, static_cast<std::uint32_t>(std::min(left, 65536)) & 0xFFFF);  // 0 stands for 65536
+    for (const unsigned n : {5, 5, 9, 9, 4, 4}) bits.Put(n, 0);
+  }
+  bits.Flush();
+  return out;
 }
 
 class MstCli : public ::testing::Test {
@@ -38,10 +61,11 @@ class MstCli : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   void Write(const std::string& name, const TBytes& bytes) { WriteWholeFile((dir_ / name).string(), bytes); }
-  // Runs mst in the test folder with the arguments (and optional environment assignments before it).
+  // Runs mst in the test folder with the arguments (and optional environment assignments before it). A run
+  // that hangs is stopped after 30 seconds and exits 124.
   TRun Mst(const std::string& args, const std::string& env = "") {
-    const std::string cmd = "cd '" + dir_.string() + "' && env -u VUMLI_MST_KEY " + env + " '" MST_PATH "' " + args +
-                            " > out.txt 2> err.txt";
+    const std::string cmd = "cd '" + dir_.string() + "' && " + kMemoryBound + "env -u VUMLI_MST_KEY " + env +
+                            " timeout -k 5 30 '" MST_PATH "' " + args + " > out.txt 2> err.txt";
     const int status = std::system(cmd.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), ReadText(dir_ / "out.txt"),
             ReadText(dir_ / "err.txt")};
@@ -123,6 +147,98 @@ TEST_F(MstCli, ExpandsABarePayload) {
   EXPECT_EQ(bad.err, "mst: bad.lh5: Compressed file is corrupt\n");
 }
 
+TEST_F(MstCli, DamagedInputIsNeverReportedGood) {
+  ASSERT_EQ(Mst("pack --compress c.mst GRASS.3DS frog.3ds noise.bin").exitCode, 0);
+  ASSERT_EQ(Mst("pack --compress --key 'pond key' k.mst GRASS.3DS frog.3ds").exitCode, 0);
+  const TBytes archive = ReadWholeFile((dir_ / "c.mst").string());
+  const TBytes keyed = ReadWholeFile((dir_ / "k.mst").string());
+  const TBytes payload = CompressLh5(WordText(40000, 4));
+  const auto cut = [](TBytes bytes, std::size_t keep) {
+    bytes.resize(keep);
+    return bytes;
+  };
+  struct TCase {
+    const char* what;
+    TBytes file;
+    const char* command;  // run on the file `in`
+    const char* message;  // on the one error line after "mst: in: "
+  };
+  std::vector<TCase> cases = {
+      {"archive cut by 100 bytes", cut(archive, archive.size() - 100), "list in", "File is corrupt."},
+      {"archive cut in half", cut(archive, archive.size() / 2), "list in", "File is corrupt."},
+      {"archive cut by 1 byte", cut(archive, archive.size() - 1), "extract in GRASS.3DS out.bin", "File is corrupt."},
+      {"enciphered archive cut by 8 bytes", cut(keyed, keyed.size() - 8), "list --key 'pond key' in",
+       "File is corrupt."},
+      {"payload cut by 100 bytes", cut(payload, payload.size() - 100), "expand in out.bin",
+       "Compressed data ends before the expanded size is reached"},
+      {"payload of size -1", {0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00}, "expand in out.bin",
+       "Expanded size -1 bytes is below zero"},
+  };
+  // Random bytes from fixed seeds, as payloads and as archives (flags for compressed, then the bytes).
+  for (std::uint32_t seed = 1; seed <= 16; ++seed) {
+    cases.push_back({"random payload", RandomBytes(3000, seed), "expand in out.bin", nullptr});
+    TBytes file = {0x26, 0x20};
+    const TBytes bytes = RandomBytes(3000, 100 + seed);
+    file.insert(file.end(), bytes.begin(), bytes.end());
+    cases.push_back({"random compressed archive", file, "list in", "File is corrupt."});
+  }
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + ": mst " + c.command);
+    fs::remove(dir_ / "out.bin");
+    Write("in", c.file);
+    const TRun run = Mst(c.command);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_TRUE(run.err.starts_with("mst: in: ")) << run.err;
+    if (c.message) {
+      EXPECT_EQ(run.err, "mst: in: " + std::string(c.message) + "\n");
+    }
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(fs::exists(dir_ / "out.bin"));
+  }
+}
+
+TEST_F(MstCli, OnlyRegularFilesAreReadAndNoneBeyondTheLimit) {
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  fs::create_directory(dir_ / "folder");
+  // Sparse files: their size is what counts, and they take no room on the disk.
+  for (const char* name : {"big.bin", "half.bin"}) Write(name, {});
+  fs::resize_file(dir_ / "big.bin", (256u << 20) + 1);
+  fs::resize_file(dir_ / "half.bin", 130u << 20);
+  struct TCase {
+    const char* command;
+    const char* message;  // the one error line
+  };
+  const TCase cases[] = {
+      {"list pipe", "mst: pipe: is a pipe; only regular files are read"},
+      {"extract pipe GRASS.3DS out.bin", "mst: pipe: is a pipe; only regular files are read"},
+      {"expand pipe out.bin", "mst: pipe: is a pipe; only regular files are read"},
+      {"pack out.bin frog.3ds pipe", "mst: pipe: is a pipe; only regular files are read"},
+      {"pack out.bin /dev/zero", "mst: /dev/zero: is a device; only regular files are read"},
+      {"list /dev/zero", "mst: /dev/zero: is a device; only regular files are read"},
+      {"expand /dev/zero out.bin", "mst: /dev/zero: is a device; only regular files are read"},
+      {"pack out.bin folder", "mst: folder: is a folder; only regular files are read"},
+      {"list big.bin", "mst: big.bin: holds more than the limit of 268435456 bytes; --max-size MIB raises it"},
+      {"expand big.bin out.bin",
+       "mst: big.bin: holds more than the limit of 268435456 bytes; --max-size MIB raises it"},
+      {"pack out.bin big.bin",
+       "mst: big.bin: the files come to more than 268435456 bytes, the most the game reads from one archive; "
+       "nothing was written"},
+      {"pack out.bin half.bin frog.3ds half.bin",
+       "mst: half.bin: the files come to more than 268435456 bytes, the most the game reads from one archive; "
+       "nothing was written"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.command);
+    const TRun run = Mst(c.command);
+    EXPECT_EQ(run.exitCode, 1) << (run.exitCode == 124 ? "hung and was stopped" : run.err);
+    EXPECT_EQ(run.err, std::string(c.message) + "\n");
+    EXPECT_FALSE(fs::exists(dir_ / "out.bin"));
+  }
+  // Raised, the limit lets the big file through to be found damaged.
+  EXPECT_EQ(Mst("list --max-size 257 big.bin").err, "mst: big.bin: File is corrupt.\n");
+}
+
 // The names in the test folder (what a command may leave behind), without the run's own output files.
 std::vector<std::string> FolderNames(const fs::path& dir) {
   std::vector<std::string> names;
@@ -197,7 +313,7 @@ TEST_F(MstCli, ExpandedSizeIsLimitedAndTheLimitCanBeRaised) {
   Write("huge.lh5", {0xFF, 0xFF, 0xFF, 0x7F});
   Write("big.bin", TBytes(3 << 20, 'w'));
   ASSERT_EQ(Mst("pack --compress big.mst big.bin").exitCode, 0);
-  Write("zeros.lh5", {0x00, 0x00, 0x40, 0x10});  // 260 MiB of zero bits: valid, and above the usual limit
+  Write("zeros.lh5", ZerosPayload(260 << 20));  // valid, and above the usual limit
   for (const char* listing : {"list six.mst", "list --max-size 2048 six.mst", "list --max-size 3 big.mst"}) {
     const TRun run = Mst(listing);
     EXPECT_EQ(run.exitCode, 1) << listing;

@@ -60,6 +60,36 @@ TEST(BoardManifest, EachDamageIsNamedWithItsLine) {
   }
 }
 
+TEST(BoardManifest, ABadLineIsLeftOutAloneAndNamedOnceWithItsLine) {
+  const std::string last = "kandallo.vmp\t4,6\tKandalló\tFireplace\n";
+  for (const TDamage& d : kDamages) {
+    if (d.text.size() + last.size() > MaxManifestBytes) continue;  // too large is no list at all
+    SCOPED_TRACE(d.what);
+    const TBoardManifest list = ParseBoardManifestLines(d.text + last);
+    ASSERT_FALSE(list.Boards.empty());
+    EXPECT_EQ(list.Boards.back().File, "kandallo.vmp") << "the board after the bad line is gone";
+    if (std::string_view(d.message) == "lists no board") {
+      EXPECT_TRUE(list.DroppedLines.empty());
+      continue;
+    }
+    EXPECT_EQ(list.Boards.size(), d.text.starts_with(kGood) ? 2u : 1u) << "the good line before it is gone";
+    ASSERT_EQ(list.DroppedLines.size(), 1u);
+    EXPECT_NE(list.DroppedLines[0].find(d.message), std::string::npos) << list.DroppedLines[0];
+  }
+}
+
+TEST(BoardManifest, AFileWithABadLineKeepsTheOthersAndNamesTheFileAndLine) {
+  TTempFolder folder;
+  const std::string text = kGood + "nyil.vmp\t2,5\tNyíl\n" + "kandallo.vmp\t4,6\tKandalló\tFireplace\n";
+  WriteBytes(folder / "boards.txt", std::vector<unsigned char>(text.begin(), text.end()));
+  const TBoardManifest list = ReadBoardManifestLines(folder / "boards.txt");
+  ASSERT_EQ(list.Boards.size(), 2u);
+  EXPECT_EQ(list.Boards[1].File, "kandallo.vmp");
+  ASSERT_EQ(list.DroppedLines.size(), 1u);
+  EXPECT_EQ(list.DroppedLines[0].rfind((folder / "boards.txt").string() + ": line 2: expected 4 fields", 0), 0u)
+      << list.DroppedLines[0];
+}
+
 TEST(BoardManifest, CommentsBlankLinesAndWindowsLineEndsAreRead) {
   const auto boards = ParseBoardManifest("# boards\r\n\r\n" + std::string("nyil.vmp\t2,5\tNyíl\tArrow\r\n") + kGood);
   ASSERT_EQ(boards.size(), 2u);
@@ -126,3 +156,12 @@ TEST(BoardMenu, TheBuiltInPlusComesFirstAndOnlyOnce) {
   EXPECT_EQ(BoardName(manifest[1], TBoardLanguage::Hungarian), "Angol (33)");
 }
 }  // namespace
+
+TEST(BoardMenu, AGameIsOfAShippedBoardWhenItStartedFromOneOfTheMenu) {
+  const std::vector<TShippedBoard> boards =
+      BoardMenuEntries({{"kandallo.vmp", CellIndex(4, 6), "Kandalló", "Fireplace"}});
+  EXPECT_TRUE(IsShippedBoard({}, boards)) << "the built-in plus";
+  EXPECT_TRUE(IsShippedBoard({"Kandalló", CellIndex(4, 6)}, boards));
+  EXPECT_FALSE(IsShippedBoard({"kandallo.vmp", CellIndex(5, 5)}, boards)) << "a loaded layout";
+  EXPECT_FALSE(IsShippedBoard({"Kandalló", CellIndex(5, 5)}, boards)) << "a loaded layout named like a board";
+}

@@ -7,3 +7,7 @@
 // With `unprivileged` and the tests running as root, the child runs as nobody, so that
 // permissions hold for it.
 int ExitCodeInChild(const std::function<void()>& body, bool unprivileged);
+
+// Exit code of `body` run in a child as above, or -1 when it has not ended within `seconds`
+// (an alarm ends it): for a step that must never wait, a wait fails the test instead of hanging it.
+int ExitCodeInChildWithin(unsigned seconds, const std::function<void()>& body);

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <set>
 
 #include "child_process.h"
@@ -111,6 +113,46 @@ TEST_F(LayoutFile, SaveThroughALinkReplacesTheFileItPointsTo) {
   SaveLayout(folder / "link.vmp", DefaultLayout);
   EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.vmp"));
   EXPECT_EQ(ReadBytes(folder / "saves" / "real.vmp"), BytesOf(DefaultLayout));
+}
+
+TEST_F(LayoutFile, SaveThroughALinkToAFileNotThereYetCreatesItAndKeepsTheLink) {
+  std::filesystem::create_directory(folder / "saves");
+  std::filesystem::create_symlink("saves/new.vmp", folder / "link.vmp");
+  std::filesystem::create_symlink("link.vmp", folder / "link-to-link.vmp");
+  SaveLayout(folder / "link-to-link.vmp", DefaultLayout);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.vmp"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link-to-link.vmp"));
+  EXPECT_EQ(ReadBytes(folder / "saves" / "new.vmp"), BytesOf(DefaultLayout));
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"link-to-link.vmp", "link.vmp", "saves"}));
+}
+
+TEST_F(LayoutFile, SaveThroughALinkIntoAMissingFolderIsAnInvalidNameAndTheLinkStays) {
+  std::filesystem::create_symlink("gone/new.vmp", folder / "link.vmp");
+  try {
+    SaveLayout(folder / "link.vmp", DefaultLayout);
+    ADD_FAILURE() << "saved";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.ErrorCode(), ioInvalidFilename);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.vmp"));
+  EXPECT_EQ(folder.Entries(), std::vector<std::string>{"link.vmp"});
+}
+
+TEST_F(LayoutFile, SaveRemovesNewFilesAKilledSaveLeftMoreThanAnHourAgo) {
+  const auto leave = [&](const std::string& name, std::time_t secondsAgo) {
+    WriteBytes(folder / name, std::vector<unsigned char>(50, 1));
+    const std::time_t then = std::time(nullptr) - secondsAgo;
+    const timespec times[2] = {{then, 0}, {then, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (folder / name).c_str(), times, 0), 0);
+  };
+  leave(".pond.vmp.k3x9a0qz.tmp", 3 * 3600);   // this file's: goes
+  leave(".other.vmp.abcdefgh.tmp", 2 * 3600);  // another layout's: goes too
+  leave(".pond.vmp.0000aaaa.tmp", 30);         // a Save going on right now: stays
+  leave(".pond.vmp.tmp", 3 * 3600);            // not of the pattern: stays
+  leave("pond.vmp.abcdefgh.tmp", 3 * 3600);    // nor this (not hidden)
+  SaveLayout(folder / "pond.vmp", DefaultLayout);
+  EXPECT_EQ(folder.Entries(), (std::vector<std::string>{".pond.vmp.0000aaaa.tmp", ".pond.vmp.tmp", "pond.vmp",
+                                                         "pond.vmp.abcdefgh.tmp"}));
 }
 
 struct TLoadFailure {

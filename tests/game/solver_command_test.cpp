@@ -1,11 +1,13 @@
 // vumli-solver as a player runs it: its output, its exit status and its messages on bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
 #include "board_builder.h"
+#include "game/jump.h"
 #include "game/layouts.h"
 #include "temp_folder.h"
 
@@ -15,8 +17,11 @@ struct TRun {
   std::string out;  // standard output and standard error together
 };
 
-TRun RunSolver(const std::string& arguments) {
-  const std::string command = std::string(VUMLI_BINARY_DIR) + "/bin/vumli-solver " + arguments + " 2>&1";
+// Runs the solver in `folder` (the test's own when empty); a run that hangs is stopped after a
+// minute and exits 124.
+TRun RunSolver(const std::string& arguments, const std::string& folder = "") {
+  const std::string command = (folder.empty() ? "" : "cd '" + folder + "' && ") + "timeout -k 5 60 " +
+                              std::string(VUMLI_BINARY_DIR) + "/bin/vumli-solver " + arguments + " 2>&1";
   TRun run;
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -25,6 +30,16 @@ TRun RunSolver(const std::string& arguments) {
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// The plus-shaped pond after four jumps along its middle row: the solver has no answer within
+// seconds, so none within a millisecond on any machine.
+TBoard SlowPosition() {
+  TBoard board = DefaultLayout;
+  for (const auto& [from, to] : {std::pair{CellIndex(5, 3), CellIndex(5, 5)}, std::pair{CellIndex(5, 1), CellIndex(5, 3)},
+                                std::pair{CellIndex(5, 6), CellIndex(5, 4)}, std::pair{CellIndex(5, 8), CellIndex(5, 6)}})
+    ApplyJump(board, TryJump(board, from, to).value());
+  return board;
 }
 
 std::vector<unsigned char> BytesOf(const TBoard& board) { return {board.begin(), board.end()}; }
@@ -77,7 +92,9 @@ TEST(SolverCommand, RefusesBadInputWithAClearMessage) {
       {(folder / "missing.vmp").string(), "cannot read"},
       {folder.Path().string(), "cannot read"},
       {"a.vmp b.vmp", "usage: vumli-solver [LAYOUT.vmp]"},
+      {(folder / "pipe").string(), "cannot read " + (folder / "pipe").string() + ": it is not a regular file"},
   };
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
   for (const TCase& c : cases) {
     const TRun run = RunSolver(c.arguments);
     EXPECT_EQ(run.status, 2) << c.arguments << ": " << run.out;
@@ -95,4 +112,54 @@ TEST(SolverCommand, ReadsTheFirst121BytesOfALongerFileAsTheGameDoes) {
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_EQ(CountLines(run.out, ")->("), 43);
   EXPECT_NE(run.out.find("holds 131 bytes; its first 121 are the layout"), std::string::npos) << run.out;
+}
+
+// Options are read as options, in any order, before or after the layout file; each answer has its
+// exit status: 0 one frog reached, 2 a bad option, 3 "unknown" when the budget cut the search
+// short (never 1, which is a proof that one frog is out of reach).
+TEST(SolverCommand, OptionsAndTheExitStatusOfEachAnswer) {
+  TTempFolder folder;
+  WriteBytes(folder / "slow.vmp", BytesOf(SlowPosition()));
+  WriteBytes(folder / "-pond.vmp", BytesOf(DefaultLayout));
+  const std::string slow = (folder / "slow.vmp").string();
+  const std::string unknown = "unknown: the budget ran out before one frog was reached or ruled out (";
+  struct TCase {
+    std::string arguments;
+    int status;
+    std::string message;
+    int jumpLines = 0;
+  } cases[] = {
+      // A node budget gives the same answer on every machine.
+      {"--max-nodes 1", 3, unknown + "2 positions, "},
+      {"--max-nodes=1000", 3, unknown + "1001 positions, "},
+      {slow + " --max-nodes 5000", 3, unknown + "5001 positions, "},
+      {"--budget-ms 1 " + slow, 3, unknown},
+      {"--target 5,2", 0, "43 jumps, one frog left on the target pad (5,2) (", 43},
+      {"--target=2,5 --budget-ms 60000", 0, "43 jumps, one frog left on the target pad (2,5) (", 43},
+      {"--target 5,4", 0, "; one frog on the target pad (5,4) cannot be reached (", 43},
+      {"--target any", 0, "43 jumps, one frog left on (", 43},
+      {"--target 5,5", 0, "43 jumps, one frog left on the centre pad (5,5) (", 43},
+      {"-- -pond.vmp", 0, "43 jumps, one frog left on the centre pad (5,5) (", 43},
+      {"-pond.vmp", 2, "vumli-solver: unknown option -pond.vmp\nusage: vumli-solver [LAYOUT.vmp]"},
+      {"--frobnicate", 2, "vumli-solver: unknown option --frobnicate\n"},
+      {"--budget-ms", 2, "vumli-solver: --budget-ms needs a value: --budget-ms MS\n"},
+      {"--budget-ms 0", 2, "vumli-solver: --budget-ms 0: not a whole number of milliseconds from 1 to 2147483647\n"},
+      {"--budget-ms 5s", 2, "vumli-solver: --budget-ms 5s: not a whole number of milliseconds"},
+      {"--max-nodes -1", 2, "vumli-solver: --max-nodes -1: not a whole number of positions"},
+      {"--target 11,0", 2, "vumli-solver: --target 11,0: not a cell as ROW,COL, each from 0 to 10, or \"any\"\n"},
+      {"--target 5", 2, "vumli-solver: --target 5: not a cell"},
+      {"--target 5,5,5", 2, "vumli-solver: --target 5,5,5: not a cell"},
+      {"--target 0,0", 2, "vumli-solver: --target 0,0: not a pad of this layout\n"},
+      {"--help=yes", 2, "vumli-solver: --help takes no value\n"},
+      {"--help", 0, "usage: vumli-solver [LAYOUT.vmp] [--budget-ms MS] [--max-nodes N] [--target ROW,COL] [--help] [--version]\n"},
+      {"--version", 0, "vumli-solver (Vumli 3D) " VUMLI_VERSION "\n"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const TRun run = RunSolver(c.arguments, folder.Path().string());
+    EXPECT_EQ(run.status, c.status) << run.out;
+    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    EXPECT_EQ(CountLines(run.out, ")->("), c.jumpLines) << run.out;
+    EXPECT_EQ(CountLines(run.out, "unknown:"), c.status == 3 ? 1 : 0) << run.out;
+  }
 }

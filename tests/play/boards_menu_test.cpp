@@ -263,11 +263,35 @@ TEST_F(BoardsMenu, AMissingOrDamagedBoardFileIsReportedByNameAndTheGameGoesOn) {
   }
 }
 
-TEST_F(BoardsMenu, ADamagedBoardsListLeavesTheBuiltInPlusAlone) {
+TEST_F(BoardsMenu, ABadLineOfTheBoardsListIsLeftOutAloneAndReportedOnceByItsNumber) {
+  const std::size_t all = frm->BoardItems.size();
+  testing::internal::CaptureStderr();
   UseOwnDataFolder([](const QString& boards) {
     QFile f(boards + "boards.txt");
-    ASSERT_TRUE(f.open(QIODevice::Append));
-    f.write("nyil.vmp\t5,5\n");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    QByteArray text = f.readAll();
+    const qsizetype before = text.size();
+    text.replace("nyil.vmp\t5,5\tNyíl\tArrow\n", "nyil.vmp\t5,5\n");
+    ASSERT_NE(text.size(), before) << "the list's line of Nyíl has changed";
+    ASSERT_TRUE(f.resize(0));
+    f.write(text);
+  });
+  const std::string errors = testing::internal::GetCapturedStderr();
+  ASSERT_EQ(frm->BoardItems.size(), all - 1);
+  for (const QAction* item : frm->BoardItems) EXPECT_NE(item->text(), "Nyíl");
+  const std::string report = "boards.txt: line 13: expected 4 fields";
+  const std::size_t at = errors.find(report);
+  ASSERT_NE(at, std::string::npos) << errors;
+  EXPECT_EQ(errors.find("line 13", at + report.size()), std::string::npos) << "reported more than once: " << errors;
+  Choose("Kis rombusz");
+  EXPECT_EQ(frm->Board(), ShippedLayout("kis-rombusz.vmp")) << "the boards after the bad line start";
+}
+
+TEST_F(BoardsMenu, ABoardsListWithoutASoundLineLeavesTheBuiltInPlusAlone) {
+  UseOwnDataFolder([](const QString& boards) {
+    QFile f(boards + "boards.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("# a list whose only board is damaged\nnyil.vmp\t5,5\n");
   });
   ASSERT_EQ(frm->BoardItems.size(), 1u);
   EXPECT_EQ(frm->BoardItems[0]->text(), "Plusz (45)");

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -88,6 +90,26 @@ TEST_F(Settings, BothSurviveARestart) {
   Restart();
   EXPECT_TRUE(frm->Sound1->isChecked());
   EXPECT_FALSE(frm->Targets1->isChecked());
+}
+
+TEST_F(Settings, ASettingThatCannotBeKeptIsToldOnceBelowThePanel) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QFile blocker(dir.filePath("blocker"));  // a plain file where the settings' folder should be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocker.fileName());
+  frm->Targets1->trigger();  // on the title, where the panel is hidden: told at the next failure
+  frm->NewGame();
+  ASSERT_EQ(frm->Pond->htx_Hint->Text, "");
+  frm->Sound1->trigger();
+  EXPECT_EQ(frm->Pond->htx_Hint->Text, "A beállítás nem menthető.");
+  EXPECT_FALSE(frm->Sound1->isChecked()) << "the game plays on with the setting";
+  frm->NewGame();
+  ASSERT_EQ(frm->Pond->htx_Hint->Text, "") << "a new game clears the line";
+  frm->Targets1->trigger();
+  frm->Sound1->trigger();
+  EXPECT_EQ(frm->Pond->htx_Hint->Text, "") << "told again";
 }
 
 struct TDamagedCase {

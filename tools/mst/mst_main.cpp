@@ -25,7 +25,9 @@ int Usage() {
                "  mst pack [--compress] [--key KEY] ARCHIVE FILE...\n"
                "  mst expand [--max-size MIB] PAYLOAD OUT\n"
                "The key may also come from the environment variable VUMLI_MST_KEY.\n"
-               "--max-size: the largest expanded payload accepted, in MiB (1 to 2048; 256 unless given).\n"
+               "--max-size: the largest expanded payload accepted, in MiB (1 to 2048; 256 unless given);\n"
+               "  no input file may be larger either. pack writes at most 256 MiB of contents, what the game reads.\n"
+               "Inputs are read from regular files only, never from a pipe or a device.\n"
                "An output never replaces an input; it is written beside its target and renamed over it when whole.\n";
   return 2;
 }
