@@ -4,10 +4,6 @@
 
 #include "scene/elapsed_time.h"
 
-namespace {
-constexpr double kMsPerDay = 86400000.0;
-}  // namespace
-
 QString VerdictText(int frogsLeft, bool onTarget, bool targetIsCentre) {
   if (frogsLeft == 1 && onTarget)
     return targetIsCentre ? QCoreApplication::translate("Tfrm_1", "Tökéletes! Egyetlen béka maradt, épp középen.")
@@ -18,7 +14,7 @@ QString VerdictText(int frogsLeft, bool onTarget, bool targetIsCentre) {
 }
 
 QString BestResultText(const TGameResult& best) {
-  const QString time = ElapsedTimeText(static_cast<double>(best.ElapsedMs) / kMsPerDay);
+  const QString time = PlayedTimeText(best.ElapsedMs);
   return best.HintUsed ? QCoreApplication::translate("Tfrm_1", "Eddigi legjobb: %1 béka, %2 (tippel)").arg(best.Frogs).arg(time)
                        : QCoreApplication::translate("Tfrm_1", "Eddigi legjobb: %1 béka, %2").arg(best.Frogs).arg(time);
 }

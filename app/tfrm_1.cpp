@@ -230,7 +230,7 @@ QFileDialog* Tfrm_1::MakeLayoutDialog(bool forSaving) {
   dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::AnyFile);  // a typed name of a missing file fails at the load
   dialog->setNameFilter(tr("Vumli mentett pálya (*.vmp)"));
-  dialog->setDefaultSuffix("vmp");
+  if (forSaving) dialog->setDefaultSuffix("vmp");  // Load adds it only to a name that does not exist
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   if (forSaving) MakePlayerSaveDirWhenMissing(SaveDir);
   dialog->setDirectory(SaveDir);
@@ -360,13 +360,18 @@ void Tfrm_1::ShowBox(QWidget* panel, const QString& caption, QPointer<QDialog>& 
 
 void Tfrm_1::keyPressEvent(QKeyEvent* e) { FormKeyDown(e->key(), e->modifiers()); }
 
+// However the window is closed (its close box, Esc, Ctrl+Q, the menu), a game that cannot be kept
+// is not lost without the player's word.
 void Tfrm_1::closeEvent(QCloseEvent* e) {
+  if (const std::optional<std::string> problem = KeepLiveGame(); problem && !QuitWithoutKeeping(*problem)) {
+    e->ignore();
+    return;
+  }
   FormClose();
   e->accept();
 }
 
 void Tfrm_1::FormClose() {
-  KeepLiveGame();
   cad_1->SetEnabled(false);
   tim_Fx->stop();
   SelectorBackup.reset();

@@ -219,7 +219,10 @@ class Tfrm_1 : public QMainWindow {
   void EndRunningJump();
   void ShowGameInPlay();
   void UpdateMoveItems();
-  std::int64_t ElapsedMs() const;  // time played in the live game
+  std::int64_t ElapsedMs() const;  // time since the live game's start on its clock
+  // The time played as the panel shows it and the kept game holds it: 0 before any game, and
+  // once the game is over the time at its end.
+  std::int64_t PlayedMs() const;
   // The solver's part: a request for every new position, its answer on the sign, the hint.
   void AskFinish();
   void FinishAnswered(std::uint64_t ticket, const TFinishResult& result);
@@ -227,7 +230,9 @@ class Tfrm_1 : public QMainWindow {
   void ShowHintMessage(const QString& text);
   void ShowVerdict();
   void LoadKeptGame();
-  void KeepLiveGame();
+  // The game in play written as the kept game; the reason when it cannot be.
+  std::optional<std::string> KeepLiveGame();
+  bool QuitWithoutKeeping(const std::string& problem);
   void Splash();
   void OpenDataArchive();
   void LoadMeshesFromArchive();
@@ -261,6 +266,7 @@ class Tfrm_1 : public QMainWindow {
   std::optional<TJump> nextJump_;     // its first jump; none when unknown or no jump is left
   bool hintWanted_ = false;           // H came before the answer: the answer shows the hint
   bool hintUsed_ = false;             // a hint was shown in this game
+  std::int64_t timeAtEnd_ = 0;        // PlayedMs of a game that is over
   TSolvableSign sign_;
 };
 

@@ -26,6 +26,13 @@ const glm::vec3 kGameOverDrift{0.0f, -2.0f, -3.0f};
 std::filesystem::path ChosenFile(const QFileDialog& dialog) {
   return std::filesystem::path(QFile::encodeName(dialog.selectedFiles().first()).toStdString());
 }
+
+// A typed name that exists opens as it is; one without an extension that does not gets ".vmp".
+std::filesystem::path FileToOpen(std::filesystem::path file) {
+  std::error_code error;
+  if (!file.has_extension() && !std::filesystem::exists(file, error)) file += ".vmp";
+  return file;
+}
 }  // namespace
 
 void Tfrm_1::StartGame(const TBoardOrigin& origin) {
@@ -65,7 +72,7 @@ void Tfrm_1::NewGame() {
 void Tfrm_1::LoadLayoutFile() {
   QFileDialog* dialog = OD1();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-  const std::filesystem::path file = ChosenFile(*dialog);
+  const std::filesystem::path file = FileToOpen(ChosenFile(*dialog));
   LoadLayout(file, BoardLayout);  // a failed load leaves the layout and the game alone
   StartGame(OriginOfLoadedFile(file));
 }
@@ -158,6 +165,7 @@ void Tfrm_1::JumpTo(int landingCell) {
 void Tfrm_1::AnnounceGameOver(bool withCue) {
   TPondScene& p = *Pond;
   if (withCue) PlayCue("End.wav");
+  timeAtEnd_ = ElapsedMs();  // the clock stands still from here on
   p.stx_GameOver->SetPosition(kGameOverPlace);
   ShowVerdict();
   p.stx_GameOver->Visible = true;

@@ -18,6 +18,11 @@ std::int64_t Tfrm_1::ElapsedMs() const {
   return static_cast<std::int64_t>(std::llround((Now() - game_.GameStart()) * kMsPerDay));
 }
 
+std::int64_t Tfrm_1::PlayedMs() const {
+  if (!game_.Started()) return 0;
+  return game_.IsOver() ? timeAtEnd_ : ElapsedMs();
+}
+
 // The position changed: what was known about the last one goes, and the worker stops it and
 // starts on this one. The sign is grey until the answer comes.
 void Tfrm_1::AskFinish() {
@@ -91,7 +96,7 @@ void Tfrm_1::ShowVerdict() {
   const int target = game_.Origin().TargetCell;
   const bool onTarget = frogs == 1 && OnGrid(target) && game_.Board()[static_cast<std::size_t>(target)] == cellFrog;
   Pond->stx_Verdict->SetText(VerdictText(frogs, onTarget, target == CellIndex(5, 5)).toStdString());
-  const TGameResult best = RecordResult(game_.StartLayout(), {frogs, ElapsedMs(), hintUsed_},
+  const TGameResult best = RecordResult(game_.StartLayout(), {frogs, PlayedMs(), hintUsed_},
                                         IsShippedBoard(game_.Origin(), Boards) ? TResultBoard::Shipped : TResultBoard::Loaded);
   Pond->stx_Best->SetText(BestResultText(best).toStdString());
 }

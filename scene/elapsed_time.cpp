@@ -14,8 +14,11 @@ double NowAsDateTime() {
 
 QString ElapsedTimeText(double days) {
   // Rounded to the millisecond first, so a whole second stored as a fraction of a day stays whole.
-  const long long ms = days > 0 ? static_cast<long long>(std::floor(days * kMsPerDay + 0.5)) : 0;
-  const long long seconds = ms / 1000;
+  return PlayedTimeText(days > 0 ? static_cast<long long>(std::floor(days * kMsPerDay + 0.5)) : 0);
+}
+
+QString PlayedTimeText(long long ms) {
+  const long long seconds = ms > 0 ? ms / 1000 : 0;
   const long long hours = seconds / 3600;
   const QString minutesAndSeconds = QStringLiteral("%1:%2")
                                         .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))

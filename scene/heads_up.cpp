@@ -11,8 +11,8 @@ QString PlayTimeText(const QString& elapsedText) {
   return QCoreApplication::translate("HeadsUp", "Idő %1").arg(elapsedText);
 }
 
-void RefreshHeadsUp(TPondScene& pond, std::int32_t frogCount, double gameStart, double now, QString& elapsedText) {
-  if (!pond.stx_GameOver->Visible) elapsedText = ElapsedTimeText(now - gameStart);
+void RefreshHeadsUp(TPondScene& pond, std::int32_t frogCount, std::int64_t playedMs, QString& elapsedText) {
+  elapsedText = PlayedTimeText(playedMs);
   pond.htx_1->Text = FrogCountText(frogCount).toStdString();
   pond.htx_2->Text = PlayTimeText(elapsedText).toStdString();
 }

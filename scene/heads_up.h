@@ -10,7 +10,6 @@ QString FrogCountText(std::int32_t frogCount);
 // "Idő " and the time played (ElapsedTimeText), in the player's language.
 QString PlayTimeText(const QString& elapsedText);
 
-// One refresh of the panel at date-time `now` (days): the elapsed time since gameStart is kept
-// in elapsedText unless the game-over text is shown (then the last time stays), and both HUD
-// texts are rewritten.
-void RefreshHeadsUp(TPondScene& pond, std::int32_t frogCount, double gameStart, double now, QString& elapsedText);
+// One refresh of the panel: the time played (ms; the game's own answer, which stands still once
+// the game is over) is kept in elapsedText as shown, and both HUD texts are rewritten.
+void RefreshHeadsUp(TPondScene& pond, std::int32_t frogCount, std::int64_t playedMs, QString& elapsedText);

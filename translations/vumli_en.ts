@@ -217,6 +217,18 @@
         <translation>No jump is left.</translation>
     </message>
     <message>
+        <source>A játék nem őrizhető meg, a következő indításkor nem lehet folytatni.</source>
+        <translation>The game cannot be kept: it cannot be resumed at the next start.</translation>
+    </message>
+    <message>
+        <source>Kilépés így is</source>
+        <translation>Quit anyway</translation>
+    </message>
+    <message>
+        <source>Maradok</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
         <source>Tipp készül...</source>
         <translation>Working out a hint...</translation>
     </message>

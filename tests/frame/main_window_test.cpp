@@ -96,10 +96,10 @@ TEST(MainWindow, TheSaveDialogMakesThePlayersSaveFolderAndStartsThere) {
 
 TEST(MainWindow, LayoutDialogsShareFilterAndExtension) {
   Tfrm_1 frm;
-  for (QFileDialog* d : {frm.OD1(), frm.SD1()}) {
+  for (QFileDialog* d : {frm.OD1(), frm.SD1()})
     EXPECT_EQ(d->nameFilters(), QStringList{"Vumli mentett pálya (*.vmp)"});
-    EXPECT_EQ(d->defaultSuffix().toStdString(), "vmp");
-  }
+  EXPECT_EQ(frm.SD1()->defaultSuffix().toStdString(), "vmp");
+  EXPECT_EQ(frm.OD1()->defaultSuffix().toStdString(), "") << "Load adds .vmp only to a name that does not exist";
   EXPECT_EQ(frm.OD1(), frm.OD1()) << "made once";
   EXPECT_EQ(frm.OD1()->acceptMode(), QFileDialog::AcceptOpen);
   EXPECT_EQ(frm.OD1()->fileMode(), QFileDialog::AnyFile) << "a typed missing name must reach the load";

@@ -198,7 +198,7 @@ TEST_F(MotionWindow, TheTimeStopsOnceTheGameIsOver) {
   EXPECT_EQ(frm.Pond->htx_1->Text, "Vumli 2");
   EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 01:02");
   EXPECT_EQ(frm.ElapsedText, "01:02");
-  frm.Pond->stx_GameOver->Visible = false;  // a new game
+  frm.Undo();  // play goes on: the clock ran on under the game-over text
   frm.tim_1Timer();
   EXPECT_EQ(frm.Pond->htx_2->Text, "Idő 11:02");
 }

@@ -160,3 +160,29 @@ TEST_F(LayoutCommands, NewGameIsThePlusShapedPondWhateverWasLoaded) {
   EXPECT_EQ(frm->Board(), DefaultLayout);
   EXPECT_EQ(frm->FrogCount(), 44);
 }
+
+// The name typed in the open dialog: one that exists opens as it is, also without an extension;
+// only a name that does not exist gets ".vmp".
+TEST_F(LayoutCommands, ATypedNameOpensAsItIsWhenItExistsElseWithItsExtension) {
+  struct Case {
+    QStringList files;  // written, each with one frog more than the one before
+    QString typed;
+    int frogs;          // of the file that must open
+  };
+  const std::vector<Case> cases = {
+      {{"pos"}, "pos", 1},
+      {{"both", "both.vmp"}, "both", 1},
+      {{"game.vmp"}, "game", 1},
+      {{"x.vmp"}, "x.vmp", 1},
+  };
+  for (const Case& c : cases) {
+    for (int i = 0; i < c.files.size(); ++i) {
+      QByteArray bytes(BoardCells, '\2');
+      for (int frog = 0; frog <= i; ++frog) bytes[CellIndex(2 + frog, 5)] = 1;
+      WriteFile(dir.filePath(c.files[i]), bytes);
+    }
+    const Answer answer = Run(frm->Load1, dir.filePath(c.typed));
+    EXPECT_FALSE(answer.boxSeen) << c.typed.toStdString() << ": " << answer.boxText.toStdString();
+    EXPECT_EQ(frm->FrogCount(), c.frogs) << c.typed.toStdString();
+  }
+}

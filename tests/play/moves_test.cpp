@@ -5,9 +5,14 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <unistd.h>
 
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_objects.h"
@@ -301,4 +306,166 @@ TEST_F(MovesWindow, ADamagedKeptFileIsIgnoredWithOneLine) {
   const std::string line = "Vumli: the kept game " + KeptFile().toStdString() + " is ignored: checksum mismatch\n";
   EXPECT_NE(err.find(line), std::string::npos) << err;
   EXPECT_EQ(err.find("kept game"), err.rfind("kept game")) << "one line only: " << err;
+}
+
+// The time played goes through the quit and the resume: the panel shows it at once, before any
+// new tick of the clock, and goes on from it.
+TEST_F(MovesWindow, AResumedGameShowsTheTimePlayedWhenItWasKept) {
+  struct Case {
+    double seconds;
+    const char* shown;
+    const char* twoSecondsOn;
+  };
+  for (const Case& c : {Case{0, "Idő 00:00", "Idő 00:02"}, Case{59, "Idő 00:59", "Idő 01:01"},
+                        Case{3723, "Idő 1:02:03", "Idő 1:02:05"}}) {
+    UseTestClock();
+    NewGameWith({{5, 3, 5, 5}});
+    testNow += c.seconds * kSecond;
+    Restart();
+    frm->tim_1->stop();  // the test ticks the heads-up display itself
+    testNow += 3000 * kSecond;  // the program was not running
+    frm->Resume1->trigger();
+    frm->tim_1Timer();
+    EXPECT_EQ(frm->Pond->htx_2->Text, c.shown) << c.seconds << " s";
+    testNow += 2 * kSecond;
+    frm->tim_1Timer();
+    EXPECT_EQ(frm->Pond->htx_2->Text, c.twoSecondsOn) << c.seconds << " s";
+  }
+}
+
+// A game kept after its end keeps the time of its end, not of the quit; resumed, it shows that
+// time standing still, and after an undo its clock goes on from there, as a live game's runs on
+// under the game-over text.
+TEST_F(MovesWindow, AResumedFinishedGameShowsTheTimeOfItsEnd) {
+  UseTestClock();
+  StartFrom(Layout({{CellIndex(5, 3), cellFrog}, {CellIndex(5, 4), cellFrog}, {CellIndex(5, 5), cellEmpty}}));
+  testNow += 15 * kSecond;
+  Jump(5, 3, 5, 5);
+  FinishJump();
+  testNow += 67 * kSecond;  // the game over looked at for a while
+  Restart();
+  frm->tim_1->stop();
+  testNow = 46000.0;
+  frm->Resume1->trigger();
+  ASSERT_TRUE(frm->Pond->stx_GameOver->Visible);
+  frm->tim_1Timer();
+  EXPECT_EQ(frm->Pond->htx_2->Text, "Idő 00:15");
+  testNow += 10 * kSecond;
+  frm->tim_1Timer();
+  EXPECT_EQ(frm->Pond->htx_2->Text, "Idő 00:15") << "the time of a game that is over stands still";
+  frm->Undo1->trigger();
+  frm->tim_1Timer();
+  EXPECT_EQ(frm->Pond->htx_2->Text, "Idő 00:25");
+  testNow += 5 * kSecond;
+  frm->tim_1Timer();
+  EXPECT_EQ(frm->Pond->htx_2->Text, "Idő 00:30");
+}
+
+namespace {
+// What the box that asks before a game is lost showed, and whether the full-screen view was
+// left for it.
+struct TUnkeptBox {
+  bool seen = false;
+  QString text, reason, stayButton, quitButton;
+  bool fullScreenWhileShown = false;
+};
+
+// Answers the next box of the window: Enter (its default button) unless `quit` clicks "quit anyway".
+// A box still open after 8 s is answered so, and a fault fails the test instead of hanging it.
+class TBoxAnswer {
+ public:
+  TBoxAnswer(const Tfrm_1& frm, bool quit) {
+    poll_.setInterval(20);
+    QObject::connect(&poll_, &QTimer::timeout, [this, &frm, quit] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || seen.seen) return;
+      seen.seen = true;
+      seen.text = box->text();
+      seen.reason = box->informativeText();
+      seen.fullScreenWhileShown = frm.vwf_1->Active();
+      if (box->defaultButton()) seen.stayButton = box->defaultButton()->text();
+      for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == QMessageBox::DestructiveRole) {
+          seen.quitButton = button->text();
+          if (quit) return button->click();
+        }
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    poll_.start();
+  }
+  TUnkeptBox seen;
+
+ private:
+  QTimer poll_;
+};
+}  // namespace
+
+// The kept game cannot be written at the quit: the player is told why and chooses; Enter stays
+// and loses nothing. The close box, Esc, Ctrl+Q and the menu all close through the one close.
+TEST_F(MovesWindow, AGameThatCannotBeKeptIsNotLostWithoutAWord) {
+  struct Fault {
+    const char* what;
+    std::function<void(const QString& file)> make;
+  };
+  const std::vector<Fault> faults = {
+      {"a folder where the file should be", [](const QString& file) { ASSERT_TRUE(QDir().mkpath(file)); }},
+      {"a read-only folder", [](const QString& file) {
+         const QString folder = QFileInfo(file).path();
+         ASSERT_TRUE(QDir().mkpath(folder));
+         ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+       }},
+  };
+  for (const Fault& fault : faults) {
+    if (std::string(fault.what) == "a read-only folder" && ::geteuid() == 0) continue;  // root writes there anyway
+    SCOPED_TRACE(fault.what);
+    if (!frm->isVisible()) StartAgain();
+    NewGameWith({{5, 3, 5, 5}});
+    fault.make(KeptFile());
+    {
+      TBoxAnswer answer(*frm, false);
+      EXPECT_FALSE(frm->close()) << "Enter stays";
+      EXPECT_TRUE(answer.seen.seen);
+      EXPECT_EQ(answer.seen.text, QString::fromUtf8("A játék nem őrizhető meg, a következő indításkor nem lehet folytatni."));
+      EXPECT_TRUE(answer.seen.reason.contains(QFileInfo(KeptFile()).path())) << answer.seen.reason.toStdString();
+      EXPECT_EQ(answer.seen.stayButton, "Maradok");
+      EXPECT_EQ(answer.seen.quitButton, QString::fromUtf8("Kilépés így is"));
+    }
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_EQ(frm->FrogCount(), 43) << "the game goes on";
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Q, Qt::ControlModifier}}) {
+      TBoxAnswer answer(*frm, false);
+      Key(key, modifiers);
+      EXPECT_TRUE(answer.seen.seen) << "key " << key;
+      EXPECT_TRUE(frm->isVisible()) << "key " << key;
+    }
+    {
+      TBoxAnswer answer(*frm, true);
+      EXPECT_TRUE(frm->close()) << "quit anyway";
+      EXPECT_TRUE(answer.seen.seen);
+    }
+    EXPECT_FALSE(frm->isVisible());
+    QFile::setPermissions(QFileInfo(KeptFile()).path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir(KeptFile()).removeRecursively();
+  }
+}
+
+// In the full-screen view the box would be hidden behind it: the view is left while the box
+// shows and taken up again when the player stays.
+TEST_F(MovesWindow, TheFullScreenViewMakesWayForTheBoxAndComesBack) {
+  NewGameWith({{5, 3, 5, 5}});
+  ASSERT_TRUE(QDir().mkpath(KeptFile()));
+  frm->FormKeyDown(Qt::Key_F12);
+  ASSERT_TRUE(frm->vwf_1->Active());
+  {
+    TBoxAnswer answer(*frm, false);
+    QTest::keyClick(frm->vwf_1->Viewer(), Qt::Key_Escape);
+    QCoreApplication::processEvents();  // the full-screen view's keys are handled after its event
+    ASSERT_TRUE(WaitFor([&] { return answer.seen.seen; }));
+    EXPECT_FALSE(answer.seen.fullScreenWhileShown);
+  }
+  EXPECT_TRUE(frm->vwf_1->Active()) << "the player stayed: full screen again";
+  EXPECT_EQ(FullScreenOn, 1);
+  frm->FormKeyDown(Qt::Key_F12);
+  FullScreenOn = 0;
+  QDir(KeptFile()).removeRecursively();
 }
