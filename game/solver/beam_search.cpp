@@ -126,7 +126,7 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
       const TStep& step = level[i];
       for (int dir = 0; dir < board.Directions(); ++dir)
         ForEachCell(board.JumpOrigins(step.position, dir), [&](int origin) {
-          if (!seen.Insert(board.AfterJump(front[i].images, group, origin, dir).Key())) return;
+          if (!seen.Insert(board.KeyAfterJump(front[i].images, group, origin, dir))) return;
           const TFrogMask after = board.Apply(step.position, origin, dir);
           next.push_back({score(after, score.DistanceAfter(front[i].distance, origin, dir)), after, static_cast<int>(i), origin, dir});
         });

@@ -106,7 +106,7 @@ TAnswer TFinishSearch::Cell(TFrogMask frogs, const TSymmetricImages& images, int
   }
   TScoredJump jumps[MostJumps];
   const int n = OrderedJumps(board_, frogs, [&](const TJump& jump) { return cellTest_->Change(jump); }, jumps);
-  for (int i = 0; i < n; ++i) table_->Prefetch(board_.AfterJump(images, *group_, jumps[i].jump.origin, jumps[i].dir).Key());
+  for (int i = 0; i < n; ++i) table_->Prefetch(board_.KeyAfterJump(images, *group_, jumps[i].jump.origin, jumps[i].dir));
   for (int i = 0; i < n; ++i) {
     const TJump& jump = jumps[i].jump;
     const TAnswer answer = Cell(board_.Apply(frogs, jump.origin, jumps[i].dir),
@@ -175,7 +175,7 @@ TAnswer TFinishSearch::AtMost(TFrogMask frogs, const TSymmetricImages& images, i
   }
   for (int dir = 0; dir < board_.Directions(); ++dir)
     ForEachCell(board_.JumpOrigins(frogs, dir),
-                [&](int origin) { table_->Prefetch(board_.AfterJump(images, *group_, origin, dir).Key()); });
+                [&](int origin) { table_->Prefetch(board_.KeyAfterJump(images, *group_, origin, dir)); });
   const std::size_t tests = oneFrogTests_->size();
   bool jumped = false;
   for (int dir = 0; dir < board_.Directions(); ++dir)

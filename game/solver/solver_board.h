@@ -71,6 +71,15 @@ class TSolverBoard {
     for (int i = 0; i < images.count; ++i) images.of[i] ^= symmetries_[group[i]].jumpImage[dir][origin];
     return images;
   }
+  // Their key alone, without keeping the images (for a look-up ahead of the visit).
+  TFrogMask KeyAfterJump(const TSymmetricImages& images, const TSymmetryGroup& group, int origin, int dir) const {
+    TFrogMask key = images.of[0] ^ symmetries_[group[0]].jumpImage[dir][origin];
+    for (int i = 1; i < images.count; ++i) {
+      const TFrogMask image = images.of[i] ^ symmetries_[group[i]].jumpImage[dir][origin];
+      key = image < key ? image : key;
+    }
+    return key;
+  }
   int MapCell(int symmetry, int cell) const { return symmetries_[symmetry].cellTo[cell]; }
 
   // Jumps never change a position's class: two positions of different classes never reach
