@@ -1,5 +1,8 @@
 #include "app/solvable_answer.h"
 
+#include <cstdlib>
+#include <string_view>
+
 TSolvableSign SignOfAnswer(const TFinishResult& answer) {
   if (answer.kind == TFinishKind::OnTarget || answer.kind == TFinishKind::OneFrog ||
       answer.oneFrog == TOneFrog::Reachable)
@@ -7,4 +10,9 @@ TSolvableSign SignOfAnswer(const TFinishResult& answer) {
   if (answer.oneFrog == TOneFrog::Unreachable)
     return {TSolvableState::Unreachable, answer.fewestProved ? answer.frogsLeft : 0};
   return {};
+}
+
+bool SolverSwitchedOff() {
+  const char* value = std::getenv("VUMLI_SOLVER");
+  return value && std::string_view(value) == "off";
 }

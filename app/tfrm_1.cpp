@@ -24,6 +24,7 @@
 #include "app/info_panel.h"
 #include "app/rules_panel.h"
 #include "app/scope_exit.h"
+#include "app/solvable_answer.h"
 #include "app/show_panel_modal.h"
 #include "archive/zarn_stream_col.h"
 #include "engine/cadencer.h"
@@ -107,7 +108,7 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
   // The solver's answers come from its thread; the window takes them up on its own.
   finish_ = std::make_unique<TFinishWorker>([this](TFinishWorker::TTicket ticket, const TFinishResult& result) {
     QMetaObject::invokeMethod(this, [this, ticket, result] { FinishAnswered(ticket, result); }, Qt::QueuedConnection);
-  }, TSearchLimits{}.clock, kFinishTableSizeLog2);
+  }, TSearchLimits{}.clock, kFinishTableSizeLog2, SolverSwitchedOff());
 
   BuildMenu();
   pnl_Info = BuildInfoPanel(this, [this] { bbt_CloseClick(); });

@@ -50,9 +50,10 @@ void Tfrm_1::Hint() {
     ShowHintMessage(tr("Nincs több ugrás."));
     return;
   }
-  if (!answered_) {
+  if (!answered_ || !nextJump_) {  // not known yet, or the idle search ran out of time
     hintWanted_ = true;  // the answer shows it
     ShowHintMessage(tr("Tipp készül..."));
+    askedTicket_ = finish_->Hurry();  // the player waits: searched at normal priority
     return;
   }
   ApplyHint();
