@@ -1,5 +1,7 @@
 #include "game/solver/finish_worker.h"
 
+#include "game/solver/step_aside.h"
+
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -143,5 +145,18 @@ TFinishResult TFinishWorker::Answer(const TFinishRequest& request, std::stop_tok
   limits.clock = clock_;
   limits.deadline = clock_() + request.budget;
   limits.maxNodes = request.maxNodes;
+  // The idle search reads its clock between steps: there it steps aside while frames are drawn,
+  // waking at once when it is stopped.
+  TStepAside aside([&jobStop](TStepAside::TDuration pause) {
+    std::mutex mutex;
+    std::condition_variable_any stopped;
+    std::unique_lock lock(mutex);
+    stopped.wait_for(lock, jobStop, pause, [] { return false; });
+  });
+  if (lane == Idle)
+    limits.clock = [this, &aside] {
+      aside.Step();
+      return clock_();
+    };
   return solver->Solve(request.position, request.target, limits);
 }

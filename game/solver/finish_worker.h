@@ -6,7 +6,8 @@
 // whose ticket is no longer the latest.
 //
 // Requests are searched on a thread in the lowest scheduling class the system grants (SCHED_IDLE
-// on Linux, else the highest nice value), so the solver only gets what drawing leaves idle. A
+// on Linux, else the highest nice value), so the solver only gets what drawing leaves idle, and
+// that search steps aside while another thread keeps wanting its core (TStepAside). A
 // request the player waits for (Hurry: a hint asked for) is searched on a second thread at the
 // creator's priority. Each thread keeps a solver of its own (the second one made at the first
 // hurried request): a thread once lowered cannot be raised again without privileges, and a

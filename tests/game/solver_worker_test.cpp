@@ -8,10 +8,12 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "game/layouts.h"
 #include "game/pond_game.h"
 #include "game/solver/finish_worker.h"
+#include "game/solver/step_aside.h"
 
 namespace {
 constexpr int Centre = CellIndex(5, 5);
@@ -274,6 +276,42 @@ TEST(SolverWorker, SwitchedOffItAnswersUnknownWithoutASearch) {
   EXPECT_EQ(sign.kind, TFinishKind::Unknown);
   EXPECT_EQ(sign.nodes, 0u);
   EXPECT_EQ(answers.Await(worker.Hurry()).kind, TFinishKind::Unknown);
+}
+
+// Between two steps the idle search looks at how long it was kept off its core: a thread that
+// wanted the core (a frame being drawn) sends it to sleep, longer each time in a row; running
+// alone, or put off only as long as an interrupt takes, it never sleeps. Each step: wall time
+// and thread CPU time gone since the last (µs); the pauses it took (ms).
+TEST(SolverStepAside, SleepsOnlyWhileKeptOffItsCoreLongerEachTimeInARow) {
+  struct TCase {
+    const char* name;
+    std::vector<std::pair<int, int>> steps;
+    std::vector<int> pausesMs;
+  };
+  const std::vector<TCase> cases = {
+      {"running alone", {{1000, 1000}, {1000, 1000}, {1000, 1000}}, {}},
+      {"put off for an interrupt", {{1000, 950}, {1000, 920}}, {}},
+      {"kept off in a row", {{1000, 500}, {1000, 0}, {1000, 0}, {1000, 0}, {1000, 0}, {1000, 0}, {1000, 0}},
+       {16, 32, 64, 128, 256, 256, 256}},
+      {"free again in between", {{1000, 500}, {1000, 1000}, {1000, 500}}, {16, 16}},
+      {"the pause is no time kept off", {{1000, 500}, {1000, 1000}, {1000, 1000}}, {16}},
+  };
+  for (const TCase& c : cases) {
+    std::chrono::nanoseconds wall{}, cpu{};
+    std::vector<int> pauses;
+    TStepAside aside(
+        [&](TStepAside::TDuration pause) {
+          pauses.push_back(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(pause).count()));
+          wall += pause;  // asleep: wall time goes on, CPU time does not
+        },
+        {[&] { return wall; }, [&] { return cpu; }});
+    for (const auto& [wallUs, cpuUs] : c.steps) {
+      wall += std::chrono::microseconds(wallUs);
+      cpu += std::chrono::microseconds(cpuUs);
+      aside.Step();
+    }
+    EXPECT_EQ(pauses, c.pausesMs) << c.name;
+  }
 }
 
 // The hint as the window gives it: the live game asks the worker about its position with the
