@@ -165,7 +165,7 @@ if command -v openbox > /dev/null; then
   sleep 1
   (cd "$runtime/work" && VUMLI_EXIT_AFTER_FIRST_FRAME=1 VUMLI_RUN_SECONDS=$(( 3 * unseen_seconds + 15 )) exec "$game" \
     > "$runtime/unseen.out" 2> /dev/null) & game_pid=$!
-  for _ in $(seq 300); do grep -q first_frame "$runtime/unseen.out" && break; sleep 0.1; done
+  for _ in $(seq 300); do grep -qs first_frame "$runtime/unseen.out" && break; sleep 0.1; done
   sleep 1
   cores() {  # CPU time of the game over $unseen_seconds seconds of wall time, in cores
     local ticks0 ticks1
