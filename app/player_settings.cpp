@@ -195,7 +195,7 @@ bool WritePlayerSettings(const TPlayerSettings& settings) {
 
 void TSettingsKeeper::Keep(const TPlayerSettings& settings) {
   if (WritePlayerSettings(settings) || told_) return;
-  told_ = tell_(tr("A beállítás nem menthető."));
+  told_ = tell_();
 }
 
 std::optional<TGameResult> ReadBestResult(const TBoard& layout) {

@@ -29,14 +29,13 @@ bool WritePlayerSettings(const TPlayerSettings& settings);
 // whether the line could be shown (not on the title, where the panel is hidden); until it is,
 // the next failure tells again.
 class TSettingsKeeper {
-  Q_DECLARE_TR_FUNCTIONS(TSettingsKeeper)
-
  public:
-  explicit TSettingsKeeper(std::function<bool(const QString& line)> tell) : tell_(std::move(tell)) {}
+  // `tell` says "A beállítás nem menthető." where the player sees it; false when nobody would.
+  explicit TSettingsKeeper(std::function<bool()> tell) : tell_(std::move(tell)) {}
   void Keep(const TPlayerSettings& settings);
 
  private:
-  std::function<bool(const QString& line)> tell_;
+  std::function<bool()> tell_;
   bool told_ = false;
 };
 // The best result kept for the board that starts from `layout` (its 121 bytes name it, so a

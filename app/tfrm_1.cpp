@@ -1,30 +1,30 @@
 #include "app/tfrm_1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 #include <cstdio>
-#include <stdexcept>
+#include <exception>
+#include <map>
 
 #include "app/damaged_archive.h"
 #include "app/error_box.h"
 #include "app/file_version.h"
-#include "app/font_twins.h"
-#include "app/game_keys.h"
 #include "app/info_panel.h"
+#include "app/layout_dialogs.h"
 #include "app/rules_panel.h"
 #include "app/scope_exit.h"
 #include "app/show_panel_modal.h"
+#include "app/window_look.h"
 #include "archive/zarn_stream_col.h"
 #include "engine/cadencer.h"
 #include "engine/random.h"
@@ -34,18 +34,20 @@
 #include "engine/effects/fire_fx_manager.h"
 #include "engine/effects/inertia_settings.h"
 #include "engine/sound/sound_library.h"
+#include "engine/sound/play_cue.h"
 #include "engine/sound/sound_manager.h"
+#include "game/shipped_boards.h"
 #include "game/solver/finish_worker.h"
 #include "scene/elapsed_time.h"
 #include "scene/jump_animation.h"
+#include "scene/play_presenter.h"
 #include "scene/pond_scene.h"
 #include "scene/pond_sounds.h"
 
 namespace {
-constexpr int kBorderWidth = 3;
 // The solver's two tables: 2^18 entries of 16 bytes each, 8 MB in all, ample for one game's positions.
 constexpr int kFinishTableSizeLog2 = 18;
-const QColor clBtnFace(240, 240, 240);
+constexpr double kMsPerDay = 86400000.0;
 }  // namespace
 
 Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
@@ -54,29 +56,12 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
       clock_(NowAsDateTime),
       soundOutput_(soundOutput),
       settings_(ReadPlayerSettings()) {
-  UseFontTwins();
-  setWindowTitle("Vumli 3D");
-  resize(700, 600);
-  QFont font("MS Sans Serif");
-  font.setPixelSize(11);
-  font.setBold(true);
-  setFont(font);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, clBtnFace);
-  setPalette(pal);
-  setAutoFillBackground(true);
-
-  auto* client = new QWidget(this);
-  auto* layout = new QVBoxLayout(client);
-  layout->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
-  layout->setSpacing(0);
-  setCentralWidget(client);
-
+  QVBoxLayout& layout = DressMainWindow(*this);
   Pond = std::make_unique<TPondScene>();
-  vwr_1 = new engine::TGLSceneViewer(client);
+  vwr_1 = new engine::TGLSceneViewer(centralWidget());
   SetUpWindowViewer(*vwr_1, *Pond);
   vwr_1->OnResize = [this] { FormResize(); };
-  layout->addWidget(vwr_1);
+  layout.addWidget(vwr_1);
   vwf_1 = new engine::TGLFullScreenViewer(this);
   const int samples = engine::ChooseMultisampleCount(ReadMultisamplingSetting());
   engine::SetMultisampleCount(*vwr_1, samples);
@@ -107,9 +92,15 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
   // The solver's answers come from its thread; the window takes them up on its own.
   finish_ = std::make_unique<TFinishWorker>([this](TFinishWorker::TTicket ticket, const TFinishResult& result) {
     QMetaObject::invokeMethod(this, [this, ticket, result] { FinishAnswered(ticket, result); }, Qt::QueuedConnection);
-  }, TSearchLimits{}.clock, kFinishTableSizeLog2);
+  }, TSearchLimits{}.clock, kFinishTableSizeLog2, SolverSwitchedOff());
+  session_ = std::make_unique<TPlaySession>(
+      [this] { return static_cast<std::int64_t>(std::llround(Now() * kMsPerDay)); },
+      [this](const TFinishRequest& request) { return finish_->Ask(request); },
+      [this] { return finish_->Hurry(); });
 
-  BuildMenu();
+  BuildGameMenu(*menuBar(), *this, *this, [this](QAction* item) { MenuClick(item); }, settings_,
+                {[this](bool on) { SetSound(on); }, [this](bool on) { SetShowTargets(on); },
+                 [this](bool on) { SetShowSolvable(on); }});
   pnl_Info = BuildInfoPanel(this, [this] { bbt_CloseClick(); });
   pnl_Rules = BuildRulesPanel(this, [this] {
     if (RulesDialog) RulesDialog->close();
@@ -144,70 +135,13 @@ void Tfrm_1::SetUpSoundAndEffects() {
   fxm_Splash->AttachCadencer(*cad_1);
   Pond->dmc_Effect->GetOrCreateEffect<engine::TGLBFireFX>().Manager = fxm_Splash.get();
   engine::ApplyStoredInertias(Pond->scn_1.Objects());
-}
-
-void Tfrm_1::BuildMenu() {
-  auto command = [this](QMenu* into, const QString& caption, int tag) {
-    QAction* item = into->addAction(caption);
-    item->setData(tag);
-    connect(item, &QAction::triggered, this, [this, item] { MenuClick(item); });
-    return item;
-  };
-  QMenuBar* mmn_1 = menuBar();
-  mmn_1->setFont(QApplication::font());
-  Mn1 = mmn_1->addMenu(tr("&Főmenü"));
-  Mn1->setFont(QApplication::font());
-  New1 = command(Mn1, tr("Új játék"), tagNew);
-  N1 = Mn1->addSeparator();
-  Load1 = command(Mn1, tr("Pálya betöltés"), tagLoad);
-  Save1 = command(Mn1, tr("Pálya mentés"), tagSave);
-  N2 = Mn1->addSeparator();
-  Exit1 = command(Mn1, tr("Kilép"), tagExit);
-  Mn4 = mmn_1->addMenu(tr("Pályák"));  // filled once the data folder is known
-  Mn4->setFont(QApplication::font());
-  Mn2 = mmn_1->addMenu(tr("Lépések"));
-  Mn2->setFont(QApplication::font());
-  Resume1 = command(Mn2, tr("Folytatás"), tagResume);
-  Restart1 = command(Mn2, tr("Újrakezdés"), tagRestart);
-  Undo1 = command(Mn2, tr("Visszavonás"), tagUndo);
-  Redo1 = command(Mn2, tr("Mégis"), tagRedo);
-  Hint1 = command(Mn2, tr("Tipp"), tagHint);
-  Mn2->addSeparator();
-  Rules1 = command(Mn2, tr("Játékszabály"), tagRules);
-  // The menu shows the keys of the game's key table; the table, not the menu, acts on them, so
-  // they work in the full-screen view too, which has no menu bar.
-  for (auto [item, keys] : {std::pair{New1, TGameCommand::NewGame}, std::pair{Load1, TGameCommand::LoadLayout},
-                            std::pair{Save1, TGameCommand::SaveLayout}, std::pair{Exit1, TGameCommand::Close},
-                            std::pair{Undo1, TGameCommand::Undo}, std::pair{Redo1, TGameCommand::Redo},
-                            std::pair{Restart1, TGameCommand::Restart},
-                            std::pair{Hint1, TGameCommand::Hint}, std::pair{Rules1, TGameCommand::ShowRules}}) {
-    item->setShortcuts(KeySequences(keys));
-    item->setShortcutContext(Qt::WidgetShortcut);
-  }
-  for (QAction* item : {Resume1, Restart1, Undo1, Redo1, Hint1}) item->setEnabled(false);
-  BuildSettingsMenu(*mmn_1);
-  Info1 = mmn_1->addAction(tr("Info"));
-  Info1->setData(tagInfo);
-  connect(Info1, &QAction::triggered, this, [this] { MenuClick(Info1); });
-}
-
-// Checkable items: the menu and the key table both flip them, and their toggle acts and is kept.
-void Tfrm_1::BuildSettingsMenu(QMenuBar& bar) {
-  Mn3 = bar.addMenu(tr("Beállítások"));
-  Mn3->setFont(QApplication::font());
-  auto checkable = [this](const QString& caption, bool checked, void (Tfrm_1::*apply)(bool)) {
-    QAction* item = Mn3->addAction(caption);
-    item->setCheckable(true);
-    item->setChecked(checked);
-    connect(item, &QAction::toggled, this, apply);
-    return item;
-  };
-  Sound1 = checkable(tr("Hang"), settings_.Sound, &Tfrm_1::SetSound);
-  Sound1->setShortcuts(KeySequences(TGameCommand::ToggleSound));
-  Sound1->setShortcutContext(Qt::WidgetShortcut);  // the key table acts on M, in both views
-  Targets1 = checkable(tr("Lehetséges ugrások mutatása"), settings_.ShowTargets, &Tfrm_1::SetShowTargets);
-  showTargets_ = settings_.ShowTargets;
-  Solvable1 = checkable(tr("Megoldhatóság jelzése"), settings_.ShowSolvable, &Tfrm_1::SetShowSolvable);
+  presenter_ = std::make_unique<TPlayPresenter>(TPlayPresenter::TParts{
+      *Pond, Marks, *fxm_Splash, [this](const std::string& sample) { PlayCue(sample); },
+      [this](const std::string& sample) { engine::PlayCue(*Pond->dmc_S, *fmd_1, *snd_1, sample); },
+      [this](const TGameResult& result) {
+        return RecordResult(Game().StartLayout(), result,
+                            IsShippedBoard(Game().Origin(), Boards) ? TResultBoard::Shipped : TResultBoard::Loaded);
+      }});
 }
 
 // Off silences at once every cue and the start tune, also those already playing; the sound
@@ -219,35 +153,20 @@ void Tfrm_1::SetSound(bool on) {
 }
 
 void Tfrm_1::SetShowTargets(bool on) {
-  showTargets_ = on;
   settings_.ShowTargets = on;
-  if (Pond && startedUp_) ShowSelectionTargets();
+  if (startedUp_) Present();
   settingsKeeper_.Keep(settings_);
 }
 
-QFileDialog* Tfrm_1::MakeLayoutDialog(bool forSaving) {
-  auto* dialog = new QFileDialog(this);
-  dialog->setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog->setFileMode(QFileDialog::AnyFile);  // a typed name of a missing file fails at the load
-  dialog->setNameFilter(tr("Vumli mentett pálya (*.vmp)"));
-  if (forSaving) dialog->setDefaultSuffix("vmp");  // Load adds it only to a name that does not exist
-  dialog->setOption(QFileDialog::DontUseNativeDialog);
-  if (forSaving) MakePlayerSaveDirWhenMissing(SaveDir);
-  dialog->setDirectory(SaveDir);
-  return dialog;
-}
-
 QFileDialog* Tfrm_1::OD1() {
-  if (!od1_) od1_ = MakeLayoutDialog(false);
+  if (!od1_) od1_ = MakeLayoutDialog(this, false, SaveDir);
   return od1_;
 }
 
 QFileDialog* Tfrm_1::SD1() {
-  if (!sd1_) sd1_ = MakeLayoutDialog(true);
+  if (!sd1_) sd1_ = MakeLayoutDialog(this, true, SaveDir);
   return sd1_;
 }
-
-int Tfrm_1::TagOf(const QAction* item) { return item ? item->data().toInt() : 0; }
 
 void Tfrm_1::FormCreate() {
   const TProgramFolders folders = FoldersOfProgram(QCoreApplication::applicationFilePath());
@@ -269,7 +188,7 @@ void Tfrm_1::FormCreate() {
   FillWaveTable(WaveTable);
   PrepareWaterMaterials(Pond->mtl_W);
 
-  pickedTag_ = 0;
+  drawnTag_ = 0;
   std::uint16_t major = 0, minor = 0, release = 0, build = 0;
   GetFileVersion(major, minor, release, build);
   VersionCaption = QString::asprintf("Vumli 3D - V %d.%d", major, minor);
@@ -305,47 +224,22 @@ void Tfrm_1::GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uin
 }
 
 void Tfrm_1::MenuClick(QAction* Sender) {
+  const std::map<int, std::function<void()>> commands = {
+      {tagLoad, [this] { LoadLayoutFile(); }},
+      {tagSave, [this] { SaveLayoutFile(); }},
+      {tagNew, [this] { NewGame(); }},
+      {tagExit, [this] { close(); }},
+      {tagResume, [this] { ResumeKeptGame(); }},
+      {tagUndo, [this] { Undo(); }},
+      {tagRedo, [this] { Redo(); }},
+      {tagHint, [this] { Hint(); }},
+      {tagInfo, [this] { ShowBox(pnl_Info, VersionCaption, InfoDialog); }},
+      {tagRules, [this] { ShowBox(pnl_Rules, tr("Játékszabály"), RulesDialog); }},
+      {tagBoard, [this, Sender] { StartBoard(Sender->property(BoardIndexProperty).toULongLong()); }},
+      {tagRestart, [this] { RestartBoard(); }},
+  };
   try {
-    switch (TagOf(Sender)) {
-      case tagLoad:
-        LoadLayoutFile();
-        break;
-      case tagSave:
-        SaveLayoutFile();
-        break;
-      case tagNew:
-        NewGame();
-        break;
-      case tagExit:
-        close();
-        break;
-      case tagResume:
-        ResumeKeptGame();
-        break;
-      case tagUndo:
-        Undo();
-        break;
-      case tagRedo:
-        Redo();
-        break;
-      case tagHint:
-        Hint();
-        break;
-      case tagInfo:
-        ShowBox(pnl_Info, VersionCaption, InfoDialog);
-        break;
-      case tagRules:
-        ShowBox(pnl_Rules, tr("Játékszabály"), RulesDialog);
-        break;
-      case tagBoard:
-        StartBoard(Sender->property(BoardIndexProperty).toULongLong());
-        break;
-      case tagRestart:
-        RestartBoard();
-        break;
-      default:
-        break;
-    }
+    if (const auto command = commands.find(TagOf(Sender)); command != commands.end()) command->second();
   } catch (const std::exception& e) {
     ShowErrorBox(this, QString::fromUtf8(e.what()));
   }

@@ -4,36 +4,26 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "app/game_menu.h"
 #include "app/player_settings.h"
 #include "app/program_folders.h"
 #include "engine/sound/sound_manager.h"
-#include "game/board_cursor.h"
-#include "game/board_manifest.h"
-#include "game/cells.h"
-#include "game/kept_game.h"
-#include "game/pond_game.h"
-#include "scene/board_picks.h"
+#include "game/play_session.h"
 #include "scene/board_placement.h"
 #include "scene/cell_marks.h"
-#include "scene/solvable_sign.h"
 #include "scene/water.h"
 
 class QAction;
 class QDialog;
 class QFileDialog;
-class QMenu;
-class QMenuBar;
 class QTimer;
 class QKeyEvent;
 class QCloseEvent;
-class QResizeEvent;
 class QWheelEvent;
 class TZarnStreams;
 class TInfoPanel;
@@ -52,8 +42,9 @@ class TGLSceneView;
 class TGLFullScreenViewer;
 }  // namespace engine
 struct TPondScene;
+class TPlayPresenter;
 
-class Tfrm_1 : public QMainWindow {
+class Tfrm_1 : public QMainWindow, public TGameMenu {
   Q_OBJECT
  public:
   // Tests hear the game through the loopback mixer; the program plays on the sound device.
@@ -62,34 +53,6 @@ class Tfrm_1 : public QMainWindow {
 
   // False when start-up ended at the damaged-archive stop: the program must end.
   bool StartedUp() const { return startedUp_; }
-
-  // Menu mmn_1: the drop-down Mn1 and the command items, told apart by their tags.
-  QMenu* Mn1 = nullptr;
-  QAction* New1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* Load1 = nullptr;
-  QAction* Save1 = nullptr;
-  QAction* N2 = nullptr;
-  QAction* Exit1 = nullptr;
-  // The drop-down of moves: the kept game brought back, undo and redo.
-  QMenu* Mn2 = nullptr;
-  QAction* Resume1 = nullptr;
-  QAction* Restart1 = nullptr;  // "Újrakezdés": the current board again
-  QAction* Undo1 = nullptr;
-  QAction* Redo1 = nullptr;
-  QAction* Hint1 = nullptr;  // "Tipp": the next jump of the best finish, selected and marked
-  QAction* Rules1 = nullptr;  // "Játékszabály", the last item (F1)
-  // The drop-down of settings, kept between runs: the sound and the rings on the landing pads.
-  QMenu* Mn3 = nullptr;
-  QAction* Sound1 = nullptr;
-  QAction* Targets1 = nullptr;
-  QAction* Solvable1 = nullptr;  // the sign that tells whether one frog can still be reached
-  QAction* Info1 = nullptr;
-  // The drop-down of boards ("Pályák"): the built-in plus first, then the shipped boards of the
-  // data folder's Boards list; Boards holds them in the items' order.
-  QMenu* Mn4 = nullptr;
-  std::vector<TShippedBoard> Boards;
-  std::vector<QAction*> BoardItems;
 
   // The layout file dialogs, made the first time Load or Save needs them: building them and
   // their folder model took a fifth of start-up.
@@ -107,20 +70,21 @@ class Tfrm_1 : public QMainWindow {
   std::unique_ptr<engine::TGLSMOpenAL> fmd_1;          // silent where there is no sound device
   std::unique_ptr<engine::TGLFireFXManager> fxm_Splash;
 
-  // The game, read through the model the window owns: the live grid, its frog count and clock,
-  // the history of its jumps. The selection and the last jump's captured frog are the scene's.
-  const TPondGame& Game() const { return game_; }
-  const TBoard& Board() const { return game_.Board(); }
-  std::int32_t FrogCount() const { return game_.FrogCount(); }
-  double GameStart() const { return game_.GameStart(); }  // days; 0 before the first game
-  engine::TGLBaseSceneObject* SelectedFrog() const { return selectedFrog_; }
-  engine::TGLBaseSceneObject* CapturedFrog() const { return capturedFrog_; }
-  std::int32_t PickedTag() const { return pickedTag_; }
+  // The game in play, answered by its session: the live grid, its frog count and clock, the
+  // selected frog, the last jump's captured frog and what the last press counted for.
+  const TPlaySession& Session() const { return *session_; }
+  const TPondGame& Game() const { return session_->Game(); }
+  const TBoard& Board() const { return Game().Board(); }
+  std::int32_t FrogCount() const { return Game().FrogCount(); }
+  double GameStart() const;  // days; 0 before the first game
+  engine::TGLBaseSceneObject* SelectedFrog() const;
+  engine::TGLBaseSceneObject* CapturedFrog() const;
+  std::int32_t PickedTag() const;
   // Whether a game was kept from an earlier run and can be brought back ("Folytatás").
-  bool HasKeptGame() const { return kept_.has_value(); }
+  bool HasKeptGame() const { return session_->HasKeptGame(); }
   // The "still solvable" sign as it stands, and whether a hint was shown in this game.
-  const TSolvableSign& SolvableSign() const { return sign_; }
-  bool HintUsed() const { return hintUsed_; }
+  const TSolvableSign& SolvableSign() const { return session_->Sign(); }
+  bool HintUsed() const { return session_->HintUsed(); }
 
   // The clock the game reads (days, as NowAsDateTime); tests put in their own.
   void SetClock(std::function<double()> now) { clock_ = std::move(now); }
@@ -143,19 +107,13 @@ class Tfrm_1 : public QMainWindow {
   void LoadLayoutFile();
   void SaveLayoutFile();
   void ResumeKeptGame();
-  // The boards of the "Pályák" menu, read again from DataDir's Boards list; a list that cannot be
-  // read leaves the built-in plus alone there (and says why on standard error).
+  // The boards of the "Pályák" menu read again from DataDir (ReadMenuBoards).
   void FillBoardsMenu();
-  // Starts Boards[index] as New game does; a board file that cannot be read or is damaged throws
-  // an error naming it, and the game goes on as it was.
+  // Starts Boards[index] as New game does; a board that cannot be loaded leaves the game as it was.
   void StartBoard(std::size_t index);
   void RestartBoard();  // the current game's start layout and origin again
-  // A loaded layout's origin: a shipped board's own (its name and target; the plus's is New game's)
-  // when the file is one of the Boards folder's listed files, else the file's name with the centre
-  // as target.
+  // A loaded layout's origin (OriginOfLoadedFile of game/board_origin.h) in DataDir's Boards.
   TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file) const;
-  // A board's name as the menu shows it: the one place its language is chosen.
-  QString ShownBoardName(const TShippedBoard& board) const;
   void Undo();
   void Redo();
   void Hint();
@@ -183,8 +141,6 @@ class Tfrm_1 : public QMainWindow {
   void FormResize();
   void bbt_CloseClick();
 
-  static int TagOf(const QAction* item);
-
   // Water, heads-up display and view
   TWaveTable WaveTable;  // filled once at start-up
   void hgf_WGetHeight(float x, float y, float& z, glm::vec4& color, glm::vec2& texPoint);
@@ -199,36 +155,17 @@ class Tfrm_1 : public QMainWindow {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void BuildMenu();
-  void BuildSettingsMenu(QMenuBar& bar);
   void ShowBox(QWidget* panel, const QString& caption, QPointer<QDialog>& dialog);
   void SetSound(bool on);
   void SetShowTargets(bool on);
   void SetShowSolvable(bool on);
-  QFileDialog* MakeLayoutDialog(bool forSaving);
   void FormCreate();
   void FormClose();
   void SetUpSoundAndEffects();
-  void JumpTo(int landingCell);
-  void PressCell(const TBoardPick& pick);
-  void HideKeyboardCursor();
-  void ShowSelectionTargets();
-  bool IsSelectedFrogsTarget(int cell) const;
-  std::optional<int> CellUnderPointerIn(engine::TGLSceneView& viewer, int X, int Y) const;
-  void AnnounceGameOver(bool withCue = true);
-  void EndRunningJump();
-  void ShowGameInPlay();
+  // The session's changes shown in the scene and the menu, after every command.
+  void Present();
   void UpdateMoveItems();
-  std::int64_t ElapsedMs() const;  // time since the live game's start on its clock
-  // The time played as the panel shows it and the kept game holds it: 0 before any game, and
-  // once the game is over the time at its end.
-  std::int64_t PlayedMs() const;
-  // The solver's part: a request for every new position, its answer on the sign, the hint.
-  void AskFinish();
   void FinishAnswered(std::uint64_t ticket, const TFinishResult& result);
-  void ApplyHint();
-  void ShowHintMessage(const QString& text);
-  void ShowVerdict();
   void LoadKeptGame();
   // The game in play written as the kept game; the reason when it cannot be.
   std::optional<std::string> KeepLiveGame();
@@ -242,50 +179,19 @@ class Tfrm_1 : public QMainWindow {
   bool startedUp_ = false;
   QPointer<QFileDialog> od1_, sd1_;
 
-  TPondGame game_;
-  std::optional<TKeptGame> kept_;  // the game of an earlier run, until it is resumed or replaced
   std::function<double()> clock_;
-  engine::TGLBaseSceneObject* selectedFrog_ = nullptr;
-  engine::TGLBaseSceneObject* capturedFrog_ = nullptr;
-  std::int32_t pickedTag_ = 0;
+  std::int32_t drawnTag_ = 0;  // the tag of what the last press in the view hit
   engine::TSoundOutput soundOutput_;
   TPlayerSettings settings_;
   // A setting that cannot be kept is told on the line below the panel, once a game shows the panel.
-  TSettingsKeeper settingsKeeper_{[this](const QString& line) {
-    if (!Pond || !game_.Started()) return false;
-    ShowHintMessage(line);
+  TSettingsKeeper settingsKeeper_{[this] {
+    if (!Pond || !session_ || !session_->TellSettingNotKept()) return false;
+    Present();
     return true;
   }};
-  int cursorCell_ = -1;      // the keyboard's cursor; -1 while hidden
-  bool showTargets_ = true;  // the rings on the selected frog's landing pads
-  // The solver works on its own thread; its answers come back as queued calls. Only the answer
-  // to the latest request (askedTicket_) counts: the position it was about is still the live one.
+  // The solver works on its own thread; its answers come back as queued calls.
   std::unique_ptr<TFinishWorker> finish_;
-  std::uint64_t askedTicket_ = 0;
-  bool answered_ = false;             // the latest request has its answer
-  std::optional<TJump> nextJump_;     // its first jump; none when unknown or no jump is left
-  bool hintWanted_ = false;           // H came before the answer: the answer shows the hint
-  bool hintUsed_ = false;             // a hint was shown in this game
-  std::int64_t timeAtEnd_ = 0;        // PlayedMs of a game that is over
-  TSolvableSign sign_;
+  std::unique_ptr<TPlaySession> session_;
+  std::unique_ptr<TPlayPresenter> presenter_;  // made once the scene's effects are
 };
 
-// Tags of the menu's command items.
-enum TMenuTag : int {
-  tagLoad = 2,
-  tagSave = 3,
-  tagNew = 4,
-  tagExit = 5,
-  tagInfo = 6,
-  tagResume = 7,
-  tagUndo = 8,
-  tagRedo = 9,
-  tagRules = 10,
-  tagHint = 11,
-  tagBoard = 12,    // an item of "Pályák"; its property BoardIndexProperty tells which board
-  tagRestart = 13,
-};
-inline constexpr const char* BoardIndexProperty = "boardIndex";
-
-// The kept game's file in the player's folder for the game.
-QString KeptGameFile();

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
+#include <functional>
+#include <map>
 
 #include "app/game_keys.h"
 #include "app/tfrm_1.h"
@@ -45,76 +47,31 @@ void Tfrm_1::vwr_1MouseMove(Qt::MouseButtons Shift, int X, int Y) {
 // (the view's, and those of menu commands) count.
 void Tfrm_1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift) {
   const TGameCommand command = CommandOfKey(Key, Shift);
-  if (Pond->ffm_FrogJump->Visible && !ActsDuringFlight(command)) return;
-  // A menu command's key acts as its item does: not at all while the item is greyed out.
-  auto click = [this](QAction* item) {
-    if (item->isEnabled()) MenuClick(item);
-  };
-  // A command that opens a box or a dialog leaves the full-screen view first, so the box shows.
-  auto clickInWindow = [this, &click](QAction* item) {
-    if (FullScreenOn == 1) ToggleFullScreen();
-    click(item);
-  };
-  switch (command) {
-    case TGameCommand::Close:
-      close();
-      break;
-    case TGameCommand::ZoomIn:
-      ZoomCameraIn(*Pond->cam_1);
-      break;
-    case TGameCommand::ZoomOut:
-      ZoomCameraOut(*Pond->cam_1);
-      break;
-    case TGameCommand::FullScreen:
-      ToggleFullScreen();
-      break;
-    case TGameCommand::Undo:
-      click(Undo1);
-      break;
-    case TGameCommand::Redo:
-      click(Redo1);
-      break;
-    case TGameCommand::CursorLeft:
-      MoveCursor(TCursorStep::Left);
-      break;
-    case TGameCommand::CursorRight:
-      MoveCursor(TCursorStep::Right);
-      break;
-    case TGameCommand::CursorUp:
-      MoveCursor(TCursorStep::Up);
-      break;
-    case TGameCommand::CursorDown:
-      MoveCursor(TCursorStep::Down);
-      break;
-    case TGameCommand::PressCursorCell:
-      PressCursorCell();
-      break;
-    case TGameCommand::Deselect:
-      DropSelection();
-      break;
-    case TGameCommand::ToggleSound:
-      Sound1->toggle();
-      break;
-    case TGameCommand::Hint:
-      click(Hint1);
-      break;
-    case TGameCommand::NewGame:
-      click(New1);
-      break;
-    case TGameCommand::LoadLayout:
-      clickInWindow(Load1);
-      break;
-    case TGameCommand::SaveLayout:
-      clickInWindow(Save1);
-      break;
-    case TGameCommand::ShowRules:
-      clickInWindow(Rules1);
-      break;
-    case TGameCommand::Restart:
-      click(Restart1);
-      break;
-    case TGameCommand::None:
-      break;
+  if (session_->Flight() == TFlight::Flying && !ActsDuringFlight(command)) return;
+  using C = TGameCommand;
+  // A menu command's key acts as its item does: not at all while the item is greyed out. One that
+  // opens a box or a dialog leaves the full-screen view first, so the box shows.
+  const std::map<TGameCommand, std::pair<QAction*, bool>> items = {
+      {C::Undo, {Undo1, false}},      {C::Redo, {Redo1, false}},      {C::Hint, {Hint1, false}},
+      {C::NewGame, {New1, false}},    {C::Restart, {Restart1, false}}, {C::LoadLayout, {Load1, true}},
+      {C::SaveLayout, {Save1, true}}, {C::ShowRules, {Rules1, true}}};
+  const std::map<TGameCommand, std::function<void()>> actions = {
+      {C::Close, [this] { close(); }},
+      {C::ZoomIn, [this] { ZoomCameraIn(*Pond->cam_1); }},
+      {C::ZoomOut, [this] { ZoomCameraOut(*Pond->cam_1); }},
+      {C::FullScreen, [this] { ToggleFullScreen(); }},
+      {C::CursorLeft, [this] { MoveCursor(TCursorStep::Left); }},
+      {C::CursorRight, [this] { MoveCursor(TCursorStep::Right); }},
+      {C::CursorUp, [this] { MoveCursor(TCursorStep::Up); }},
+      {C::CursorDown, [this] { MoveCursor(TCursorStep::Down); }},
+      {C::PressCursorCell, [this] { PressCursorCell(); }},
+      {C::Deselect, [this] { DropSelection(); }},
+      {C::ToggleSound, [this] { Sound1->toggle(); }}};
+  if (const auto item = items.find(command); item != items.end()) {
+    if (item->second.second && FullScreenOn == 1) ToggleFullScreen();
+    if (item->second.first->isEnabled()) MenuClick(item->second.first);
+  } else if (const auto action = actions.find(command); action != actions.end()) {
+    action->second();
   }
 }
 

@@ -6,7 +6,7 @@
 #include "scene/pond_scene.h"
 
 void Tfrm_1::tim_1Timer() {
-  RefreshHeadsUp(*Pond, FrogCount(), PlayedMs(), ElapsedText);
+  RefreshHeadsUp(*Pond, FrogCount(), session_->PlayedMs(), ElapsedText);
   StepWaterTexture(*Pond->hgf_W, Pond->mtl_W, WaterFrame);
 }
 

@@ -1,7 +1,10 @@
 #include "scene/board_picks.h"
 
+#include "engine/camera.h"
 #include "engine/scene_object.h"
+#include "engine/scene_view.h"
 #include "game/cells.h"
+#include "scene/board_plane.h"
 #include "scene/pond_scene.h"
 
 TBoardPick ClassifyPick(const TPondScene& pond, const engine::TGLBaseSceneObject* picked) {
@@ -16,10 +19,11 @@ TBoardPick ClassifyPick(const TPondScene& pond, const engine::TGLBaseSceneObject
   return {picked->Tag == 0 ? TPickKind::Nothing : TPickKind::Other, -1};
 }
 
-TBoardPick BoardPickOfCell(const TBoard& board, int cell, const TBoardPick& otherwise) {
-  if (!OnGrid(cell)) return otherwise;
-  const std::uint8_t code = board[static_cast<std::size_t>(cell)];
-  if (code == cellFrog) return {TPickKind::Frog, cell};
-  if (code != cellWater) return {TPickKind::Pad, cell};
-  return otherwise;
+std::optional<int> CellUnderPointerIn(const TPondScene& pond, engine::TGLSceneView& viewer, int X, int Y) {
+  if (!viewer.Camera) return std::nullopt;
+  const qreal ratio = viewer.PixelRatio();  // as the drawn pick counts its pixels
+  const QSize pixels = viewer.DevicePixels();
+  const int w = pixels.width(), h = pixels.height();
+  return CellUnderPointer(pond, viewer.Camera->ProjectionMatrix(w, h), viewer.Camera->ViewMatrix(), w, h,
+                          static_cast<float>(X * ratio), static_cast<float>(Y * ratio));
 }

@@ -4,15 +4,9 @@
 // proved), grey while the answer is being worked out or is not known.
 #include <QString>
 
+#include "game/solvable_state.h"
+
 struct TPondScene;
-
-enum class TSolvableState { Working, Reachable, Unreachable };
-
-struct TSolvableSign {
-  TSolvableState State = TSolvableState::Working;
-  int AtLeast = 0;  // the proved fewest frogs, shown beside an amber lamp; 0: not shown
-  friend bool operator==(const TSolvableSign&, const TSolvableSign&) = default;
-};
 
 // "legalább N" for an amber sign with a proved count; empty otherwise.
 QString SolvableSignText(const TSolvableSign& sign);

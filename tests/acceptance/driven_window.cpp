@@ -50,7 +50,7 @@ bool DrivenWindow::SelectFrog(int row, int col) {
     const QPoint at = ViewPointOf(Frog(row, col), up);
     if (!InView(at)) continue;
     XClick(Global(at));
-    if (frm->Pond->ffm_Selector->Visible && frm->SelectedFrog() == &Frog(row, col)) return true;
+    if (frm->Session().Selected().has_value() && frm->SelectedFrog() == &Frog(row, col)) return true;
   }
   return false;
 }

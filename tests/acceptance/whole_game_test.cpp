@@ -43,9 +43,9 @@ TEST_F(WholeGame, PlaysTheCentreSolutionToOneFrogWithTheRealPointer) {
     ASSERT_TRUE(SelectFrog(RowOf(j.origin), ColOf(j.origin))) << "could not select the frog";
     XClick(Global(ViewPointOf(Pad(RowOf(j.landing), ColOf(j.landing)))));
     ASSERT_EQ(frm->Board()[j.landing], cellFrog)
-        << "the pad press made no jump; it picked tag " << frm->PickedTag() << ", selector shown "
-        << frm->Pond->ffm_Selector->Visible;
-    ASSERT_TRUE(WaitFor([&] { return !frm->Pond->ffm_FrogJump->Visible; }, 5000)) << "no splash";
+        << "the pad press made no jump; it picked tag " << frm->PickedTag() << ", frog selected "
+        << frm->Session().Selected().has_value();
+    ASSERT_TRUE(WaitFor([&] { return frm->Session().Flight() != TFlight::Flying; }, 5000)) << "no splash";
     // A frog selected before the effect timer's repair would lose its selector to it.
     ASSERT_TRUE(WaitFor([&] { return !frm->tim_Fx->isActive(); }, 3000));
   }

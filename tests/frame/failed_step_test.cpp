@@ -45,7 +45,7 @@ class FailedStep : public ::testing::Test {
 
   engine::TGLBaseSceneObject& Frog(int cell) const { return frm->Pond->dmc_Frogs->Child(std::size_t(cell)); }
   engine::TGLBaseSceneObject& Pad(int cell) const { return frm->Pond->dmc_Greens->Child(std::size_t(cell)); }
-  bool Flying() const { return frm->Pond->ffm_FrogJump->Visible; }
+  bool Flying() const { return frm->Session().Flight() == TFlight::Flying; }
 
   // A left press where a point of the object (in its own mesh units) shows in the view.
   void PressOn(const engine::TGLBaseSceneObject& object, float meshY) {
@@ -60,7 +60,7 @@ class FailedStep : public ::testing::Test {
   }
   void Jump(int from, int to) {
     PressOn(Frog(from), 15.0f);
-    ASSERT_TRUE(frm->Pond->ffm_Selector->Visible) << "the press did not select the frog";
+    ASSERT_TRUE(frm->Session().Selected().has_value()) << "the press did not select the frog";
     PressOn(Pad(to), 0.0f);
     ASSERT_TRUE(Flying()) << "the jump did not start";
   }
@@ -79,7 +79,7 @@ TEST_F(FailedStep, EndsTheJumpInFlightAndPlayGoesOn) {
   failing = true;
   EXPECT_THROW(frm->cad_1->Advance(0.02), std::runtime_error);
   EXPECT_FALSE(Flying()) << "the frog stays in the air";
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(frm->Session().Selected().has_value());
   EXPECT_TRUE(Frog(CellIndex(5, 5)).Visible) << "the board has a frog on the landing cell";
   EXPECT_FALSE(Frog(CellIndex(5, 3)).Visible);
   EXPECT_FALSE(Frog(CellIndex(5, 4)).Visible);

@@ -118,7 +118,7 @@ TEST_F(BoardsMenu, ChoosingABoardStartsItAsNewGameDoes) {
   EXPECT_EQ(frm->FrogCount(), 32);
   EXPECT_EQ(frm->Game().Origin(), (TBoardOrigin{"Angol (33)", CellIndex(5, 5)}));
   EXPECT_EQ(frm->Game().MadeCount(), 0u);
-  EXPECT_FALSE(frm->Pond->ffm_FrogJump->Visible);
+  EXPECT_FALSE(InFlight(*frm));
   EXPECT_FALSE(frm->Pond->stx_Name->Visible);
   for (int cell = 0; cell < BoardCells; ++cell) {
     EXPECT_EQ(Pad(RowOf(cell), ColOf(cell)).Visible, english[cell] != cellWater) << cell;
@@ -182,7 +182,7 @@ TEST_F(BoardsMenu, RestartAfterSomeJumpsGivesTheBoardAgain) {
   EXPECT_EQ(frm->FrogCount(), 9);
   EXPECT_EQ(frm->Game().Origin(), origin);
   EXPECT_FALSE(frm->Game().CanUndo());
-  EXPECT_FALSE(frm->Pond->ffm_FrogJump->Visible);
+  EXPECT_FALSE(InFlight(*frm));
   EXPECT_TRUE(Frog(3, 5).Visible);
   EXPECT_TRUE(Frog(5, 3).Visible);
   EXPECT_FALSE(Frog(2, 5).Visible);

@@ -80,7 +80,7 @@ TEST_P(ForgivingPress, APressInAFarCellsSquareOffItsPadMakesTheJump) {
   SetUpCamera();
   QTest::qWait(50);
   PressFrog(2, 4);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible) << GetParam().what;
+  ASSERT_TRUE(FrogSelected(*frm)) << GetParam().what;
 
   // A point of the target's square where the drawn pick misses its pad.
   std::optional<QPoint> offPad;
@@ -104,7 +104,7 @@ TEST_P(ForgivingPress, APressOnWaterOutsideEveryCellStillDeselects) {
   frm->NewGame();
   SetUpCamera();
   PressFrog(5, 3);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
+  ASSERT_TRUE(FrogSelected(*frm));
   const TBoard before = frm->Board();
   // Beside the grid's right or left edge, or before its near edge: in the pond, outside every cell.
   std::optional<QPoint> water;
@@ -116,7 +116,7 @@ TEST_P(ForgivingPress, APressOnWaterOutsideEveryCellStillDeselects) {
   }
   ASSERT_TRUE(water) << GetParam().what << ": no water beside the grid in view";
   PressAt(*water);
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible) << GetParam().what;
+  EXPECT_FALSE(FrogSelected(*frm)) << GetParam().what;
   EXPECT_EQ(frm->Board(), before);
 }
 
@@ -124,13 +124,13 @@ TEST_P(ForgivingPress, APressOnAWaterCellOfTheGridStillDeselects) {
   frm->NewGame();
   SetUpCamera();
   PressFrog(3, 5);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
+  ASSERT_TRUE(FrogSelected(*frm));
   const TBoard before = frm->Board();
   ASSERT_EQ(DefaultLayout[CellIndex(3, 2)], cellWater);
   const QPoint p = BoardPointInView(*frm, InSquare(3, 2, 0.0f, 0.0f));
   ASSERT_TRUE(InView(p)) << GetParam().what;
   PressAt(p);
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible) << GetParam().what;
+  EXPECT_FALSE(FrogSelected(*frm)) << GetParam().what;
   EXPECT_EQ(frm->Board(), before);
 }
 
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, ForgivingPress,
 TEST_F(PlayWindow, ATargetsSquareWinsOverTheFrogDrawnInFrontOfIt) {
   StartFrom(Layout({{CellIndex(2, 4), cellFrog}, {CellIndex(1, 4), cellFrog}, {CellIndex(0, 4), cellEmpty}}));
   PressFrog(2, 4);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
+  ASSERT_TRUE(FrogSelected(*frm));
   std::optional<QPoint> overFrog;
   for (float fy = -0.95f; fy <= 0.95f && !overFrog; fy += 0.1f)
     for (float fx = -0.95f; fx <= 0.95f && !overFrog; fx += 0.1f) {

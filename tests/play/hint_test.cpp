@@ -7,9 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/game_verdict.h"
 #include "app/player_settings.h"
-#include "app/solvable_answer.h"
 #include "engine/scene_viewer.h"
 #include "engine/text_objects.h"
 #include "game/layouts.h"
@@ -56,7 +54,7 @@ TEST_F(HintPlay, HThenEnterFortyThreeTimesFromNewGameEndsOnTheCentreWithThePerfe
     Key(Qt::Key_H);
     ASSERT_TRUE(AwaitHint()) << "no hint before jump " << jump + 1;
     EXPECT_EQ(frm->Board(), before) << "the hint changed the board";
-    ASSERT_TRUE(frm->Pond->ffm_Selector->Visible) << "the hint selected no frog";
+    ASSERT_TRUE(FrogSelected(*frm)) << "the hint selected no frog";
     EXPECT_EQ(CursorCell(frm->Marks), HintCell(frm->Marks)) << "the cursor is not on the hinted pad";
     Key(Qt::Key_Return);
     ASSERT_EQ(frm->FrogCount(), 43 - jump) << "Enter did not make the hinted jump " << jump + 1;
@@ -97,7 +95,7 @@ TEST_F(HintPlay, AHintWaitingForItsAnswerIsDroppedWhenThePositionChanges) {
   ASSERT_TRUE(AwaitSign());
   QTest::qWait(50);  // any late answer about the undone position is taken up too
   EXPECT_EQ(HintCell(frm->Marks), -1);
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible) << "the dropped hint selected a frog";
+  EXPECT_FALSE(FrogSelected(*frm)) << "the dropped hint selected a frog";
   EXPECT_EQ(frm->Pond->htx_Hint->Text, "");
   // Asked now, the hint is about the position on the board: its jump is legal here.
   Key(Qt::Key_H);
@@ -110,7 +108,7 @@ TEST_F(HintPlay, WithoutAJumpLeftTheHintSaysSoOnThePanel) {
   StartFrom(Layout({{CellIndex(5, 3), cellFrog}, {Centre, cellFrog}}));
   Key(Qt::Key_H);
   EXPECT_EQ(frm->Pond->htx_Hint->Text, "Nincs több ugrás.");
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
 }
 
 // 28 jumps along the centre finish, then a wrong one: the sign is green before it and turns
@@ -201,34 +199,6 @@ TEST_F(HintPlay, TheBestResultSurvivesARestartAndUndoTakesTheVerdictAway) {
   EXPECT_EQ(frm->Pond->stx_Best->Text(), "Eddigi legjobb: 2 béka, 01:05 (tippel)");
 }
 
-struct TVerdictCase {
-  int frogs;
-  bool onTarget;
-  bool targetIsCentre;
-  const char* text;
-};
-
-TEST(Verdict, TextsByTheFrogsLeft) {
-  const TVerdictCase cases[] = {
-      {1, true, true, "Tökéletes! Egyetlen béka maradt, épp középen."},
-      {1, true, false, "Tökéletes! Egyetlen béka maradt, épp a célmezőn."},
-      {1, false, true, "Kiváló! Egyetlen béka maradt."},
-      {1, false, false, "Kiváló! Egyetlen béka maradt."},
-      {2, false, true, "Nagyon jó! 2 béka maradt."},
-      {3, false, true, "3 béka maradt. Próbálja újra!"},
-      {17, false, false, "17 béka maradt. Próbálja újra!"},
-  };
-  for (const TVerdictCase& c : cases)
-    EXPECT_EQ(VerdictText(c.frogs, c.onTarget, c.targetIsCentre), QString::fromUtf8(c.text))
-        << c.frogs << " frogs, on target " << c.onTarget << ", centre " << c.targetIsCentre;
-}
-
-TEST(Verdict, BestResultTexts) {
-  EXPECT_EQ(BestResultText({1, 151'000, false}), "Eddigi legjobb: 1 béka, 02:31");
-  EXPECT_EQ(BestResultText({3, 59'999, true}), "Eddigi legjobb: 3 béka, 00:59 (tippel)");
-  EXPECT_EQ(BestResultText({1, 3'725'000, false}), "Eddigi legjobb: 1 béka, 1:02:05") << "hours as the panel shows them";
-}
-
 // The record of a board across games: fewest frogs first, then the shortest time; each board
 // (its starting layout) has its own; a damaged entry counts as none.
 TEST(BestResults, FewestFrogsThenShortestTimePerBoard) {
@@ -263,33 +233,4 @@ TEST(BestResults, FewestFrogsThenShortestTimePerBoard) {
   EXPECT_EQ(RecordResult(DefaultLayout, {6, 1'000, false}), (TGameResult{6, 1'000, false}));
 }
 
-struct TSignCase {
-  const char* what;
-  TFinishResult answer;
-  TSolvableSign sign;
-};
-
-TEST(SolvableSign, OfTheSolversAnswer) {
-  auto answer = [](TFinishKind kind, TOneFrog oneFrog, int frogsLeft, bool proved) {
-    TFinishResult result;
-    result.kind = kind;
-    result.oneFrog = oneFrog;
-    result.frogsLeft = frogsLeft;
-    result.fewestProved = proved;
-    return result;
-  };
-  const TSignCase cases[] = {
-      {"one frog on the target", answer(TFinishKind::OnTarget, TOneFrog::Reachable, 1, true),
-       {TSolvableState::Reachable, 0}},
-      {"one frog elsewhere", answer(TFinishKind::OneFrog, TOneFrog::Reachable, 1, true), {TSolvableState::Reachable, 0}},
-      {"three frogs, proved", answer(TFinishKind::FewestFrogs, TOneFrog::Unreachable, 3, true),
-       {TSolvableState::Unreachable, 3}},
-      {"three frogs, not proved", answer(TFinishKind::FewestFrogs, TOneFrog::Unreachable, 3, false),
-       {TSolvableState::Unreachable, 0}},
-      {"unknown", answer(TFinishKind::Unknown, TOneFrog::Unknown, 0, false), {TSolvableState::Working, 0}},
-  };
-  for (const TSignCase& c : cases) EXPECT_EQ(SignOfAnswer(c.answer), c.sign) << c.what;
-  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 3}), "legalább 3");
-  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 0}), "");
-}
 }  // namespace

@@ -14,7 +14,7 @@ TEST_F(PlayWindow, AJumpFromRowFiveRunsItsTimeline) {
   frm->NewGame();
   PressFrog(5, 3);
   PressPad(5, 5);
-  ASSERT_TRUE(frm->Pond->ffm_FrogJump->Visible);
+  ASSERT_TRUE(InFlight(*frm));
   TPondScene& p = *frm->Pond;
   const double step = 1.0 / 60.0;
   double t = 0.0, selectorMoved = -1.0, splashed = -1.0;
@@ -28,7 +28,7 @@ TEST_F(PlayWindow, AJumpFromRowFiveRunsItsTimeline) {
       EXPECT_NEAR(p.ffm_Selector->Position().x, Frog(5, 5).Position().x, 1e-4f);
       EXPECT_NEAR(p.ffm_Selector->Position().y, Frog(5, 5).Position().y + 0.1f, 1e-4f);
     }
-    if (!p.ffm_FrogJump->Visible) splashed = t;
+    if (!InFlight(*frm)) splashed = t;
     else EXPECT_FALSE(Frog(5, 5).Visible) << "the landing frog showed before the splash, at " << t;
   }
   EXPECT_NEAR(selectorMoved, 0.32, 0.02) << "the selector shrinks at 0.1 per second from 0.032";
@@ -44,7 +44,7 @@ TEST_F(PlayWindow, AJumpFromRowFiveRunsItsTimeline) {
   EXPECT_EQ(frm->fxm_Splash->ParticleCount(), 96u) << "no droplets may be added after the burst";
 
   frm->tim_FxTimer();  // the effect timer's tick, 300 ms after the splash
-  EXPECT_FALSE(p.ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
   EXPECT_FALSE(frm->tim_Fx->isActive());
   EXPECT_EQ(p.ffm_Selector->MeshObjects.TriangleCount(), SelectorBackup->TriangleCount());
 }

@@ -33,7 +33,7 @@ class KeyPlay : public PlayWindow {
   void JumpByKeys(int fromRow, int fromCol, int toRow, int toCol) {
     ASSERT_TRUE(CursorTo(fromRow, fromCol));
     Key(Qt::Key_Space);
-    ASSERT_TRUE(frm->Pond->ffm_Selector->Visible) << "Space did not select the frog";
+    ASSERT_TRUE(FrogSelected(*frm)) << "Space did not select the frog";
     ASSERT_EQ(frm->SelectedFrog(), &Frog(fromRow, fromCol));
     ASSERT_TRUE(CursorTo(toRow, toCol));
     Key(Qt::Key_Return);
@@ -56,7 +56,7 @@ TEST_F(KeyPlay, TheFirstArrowShowsTheCursorAtThePondsCentreAndTheMouseHidesIt) {
   EXPECT_EQ(Cursor(), CellIndex(5, 4));
   PressFrog(5, 7);
   EXPECT_EQ(Cursor(), -1) << "the mouse took over";
-  EXPECT_TRUE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_TRUE(FrogSelected(*frm));
   Key(Qt::Key_Down);
   EXPECT_EQ(Cursor(), CellIndex(5, 7)) << "the cursor comes back on the selected frog";
 }
@@ -98,10 +98,10 @@ TEST_F(KeyPlay, BackspaceDropsTheSelectionAndItsRings) {
   frm->NewGame();
   ASSERT_TRUE(CursorTo(5, 3));
   Key(Qt::Key_Space);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
+  ASSERT_TRUE(FrogSelected(*frm));
   EXPECT_EQ(Glowing(), std::vector<int>{CellIndex(5, 5)});
   Key(Qt::Key_Backspace);
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
   EXPECT_TRUE(Glowing().empty());
   const TBoard before = frm->Board();
   ASSERT_TRUE(CursorTo(5, 5));
@@ -115,7 +115,7 @@ TEST_F(KeyPlay, APressByKeyDuringAFlightIsIgnored) {
   Key(Qt::Key_Space);
   ASSERT_TRUE(CursorTo(5, 5));
   Key(Qt::Key_Return);
-  ASSERT_TRUE(frm->Pond->ffm_FrogJump->Visible);
+  ASSERT_TRUE(InFlight(*frm));
   const TBoard during = frm->Board();
   ASSERT_TRUE(CursorTo(5, 7));
   Key(Qt::Key_Space);
@@ -143,7 +143,7 @@ TEST_P(TargetRings, ShowTheSelectedFrogsLegalLandings) {
   StartFrom(board);
   ASSERT_TRUE(CursorTo(RowOf(GetParam().selected), ColOf(GetParam().selected)));
   Key(Qt::Key_Space);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible) << GetParam().what;
+  ASSERT_TRUE(FrogSelected(*frm)) << GetParam().what;
   std::vector<int> expected = GetParam().targets;
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(Glowing(), expected) << GetParam().what;
@@ -200,7 +200,7 @@ TEST_F(KeyPlay, TheRingsPulseAndAreNotDrawnWhileHidden) {
   };
   const int nothingSelected = drawCalls();
   PressFrog(1, 4);  // a frog without a jump: the selector and no ring
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
+  ASSERT_TRUE(FrogSelected(*frm));
   ASSERT_TRUE(Glowing().empty());
   const int selectorOnly = drawCalls();
   PressFrog(5, 3);

@@ -85,7 +85,7 @@ TEST_F(LayoutCommands, SaveThenLoadRestartsThePositionReached) {
   EXPECT_EQ(ReadFile(file), QByteArray(reinterpret_cast<const char*>(reached.data()), 121));
 
   frm->NewGame();
-  ASSERT_TRUE(WaitFor([&] { return !frm->Pond->ffm_FrogJump->Visible; }));
+  ASSERT_TRUE(WaitFor([&] { return !InFlight(*frm); }));
   Run(frm->Load1, file);
   EXPECT_EQ(frm->Board(), reached);
   EXPECT_EQ(frm->FrogCount(), 43);

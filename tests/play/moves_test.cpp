@@ -145,7 +145,7 @@ TEST_F(MovesWindow, CtrlZTakesBackAJumpAndCtrlYMakesItAgain) {
   EXPECT_EQ(frm->Board(), AfterFirstJump());
   Key(Qt::Key_Y, Qt::ControlModifier);  // nothing left to redo: nothing happens
   EXPECT_EQ(frm->Board(), AfterFirstJump());
-  EXPECT_FALSE(frm->Pond->ffm_FrogJump->Visible) << "redo makes the jump at once";
+  EXPECT_FALSE(InFlight(*frm)) << "redo makes the jump at once";
 }
 
 TEST_F(MovesWindow, TheMenuItemsUndoAndRedoAndANewJumpDropsTheRedo) {
@@ -167,13 +167,13 @@ TEST_F(MovesWindow, TheMenuItemsUndoAndRedoAndANewJumpDropsTheRedo) {
 TEST_F(MovesWindow, UndoDuringAFlightEndsItAndLeavesNoHiddenFrogOrStuckSelector) {
   frm->NewGame();
   Jump(5, 3, 5, 5);
-  ASSERT_TRUE(frm->Pond->ffm_FrogJump->Visible);
+  ASSERT_TRUE(InFlight(*frm));
   StepScene(0.4);  // the selector has shrunk away and regrows on the landing cell
   ASSERT_EQ(JumpPhase, 1);
   Key(Qt::Key_Z, Qt::ControlModifier);  // undo acts during a flight, as its menu item does
   TPondScene& p = *frm->Pond;
-  EXPECT_FALSE(p.ffm_FrogJump->Visible);
-  EXPECT_FALSE(p.ffm_Selector->Visible);
+  EXPECT_FALSE(InFlight(*frm));
+  EXPECT_FALSE(FrogSelected(*frm));
   EXPECT_EQ(p.ffm_Selector->MeshObjects.TriangleCount(), SelectorBackup->TriangleCount());
   EXPECT_FALSE(frm->tim_Fx->isActive());
   EXPECT_EQ(frm->Board(), DefaultLayout);
@@ -184,16 +184,16 @@ TEST_F(MovesWindow, UndoDuringAFlightEndsItAndLeavesNoHiddenFrogOrStuckSelector)
 
   // Between the splash and the selector's repair: undo repairs it at once.
   Jump(5, 3, 5, 5);
-  ASSERT_TRUE(StepUntil([&] { return !p.ffm_FrogJump->Visible; }));
+  ASSERT_TRUE(StepUntil([&] { return !InFlight(*frm); }));
   StepScene(0.1);  // the selector bursts
   ASSERT_TRUE(frm->tim_Fx->isActive());
   frm->Undo1->trigger();
   EXPECT_FALSE(frm->tim_Fx->isActive());
-  EXPECT_FALSE(p.ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
   EXPECT_EQ(p.ffm_Selector->MeshObjects.TriangleCount(), SelectorBackup->TriangleCount());
   ExpectSceneMatchesBoard();
   PressFrog(5, 3);
-  EXPECT_TRUE(p.ffm_Selector->Visible) << "play goes on: a frog can be selected";
+  EXPECT_TRUE(FrogSelected(*frm)) << "play goes on: a frog can be selected";
 }
 
 TEST_F(MovesWindow, UndoAfterTheEndHidesTheTextAndPlayGoesOn) {
@@ -425,14 +425,16 @@ TEST_F(MovesWindow, AGameThatCannotBeKeptIsNotLostWithoutAWord) {
       TBoxAnswer answer(*frm, false);
       EXPECT_FALSE(frm->close()) << "Enter stays";
       EXPECT_TRUE(answer.seen.seen);
-      EXPECT_EQ(answer.seen.text, QString::fromUtf8("A játék nem őrizhető meg, a következő indításkor nem lehet folytatni."));
+      EXPECT_EQ(answer.seen.text,
+                QString::fromUtf8("A játék nem őrizhető meg, a következő indításkor nem lehet folytatni."));
       EXPECT_TRUE(answer.seen.reason.contains(QFileInfo(KeptFile()).path())) << answer.seen.reason.toStdString();
       EXPECT_EQ(answer.seen.stayButton, "Maradok");
       EXPECT_EQ(answer.seen.quitButton, QString::fromUtf8("Kilépés így is"));
     }
     EXPECT_TRUE(frm->isVisible());
     EXPECT_EQ(frm->FrogCount(), 43) << "the game goes on";
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Q, Qt::ControlModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Escape, Qt::NoModifier}, std::pair{Qt::Key_Q, Qt::ControlModifier}}) {
       TBoxAnswer answer(*frm, false);
       Key(key, modifiers);
       EXPECT_TRUE(answer.seen.seen) << "key " << key;

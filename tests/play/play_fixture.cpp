@@ -84,7 +84,7 @@ bool PlayWindow::StepUntil(const std::function<bool()>& done, double seconds) {
 }
 
 void PlayWindow::FinishJump() {
-  ASSERT_TRUE(StepUntil([&] { return !frm->Pond->ffm_FrogJump->Visible; })) << "the flying frog never splashed";
+  ASSERT_TRUE(StepUntil([&] { return !InFlight(*frm); })) << "the flying frog never splashed";
   ASSERT_TRUE(frm->tim_Fx->isActive());
   frm->tim_FxTimer();  // its tick, 300 ms after the splash
 }

@@ -47,6 +47,10 @@ class PlayWindow : public ::testing::Test {
 
 // Where a point of an object (in its own mesh units) shows in a window's view.
 QPoint ViewPointIn(const Tfrm_1& frm, const engine::TGLBaseSceneObject& object, float meshY = 0.0f);
+// The game's state as the window's session holds it: a jump in flight, a frog selected.
+inline bool InFlight(const Tfrm_1& frm) { return frm.Session().Flight() == TFlight::Flying; }
+inline bool FrogSelected(const Tfrm_1& frm) { return frm.Session().Selected().has_value(); }
+
 // The frog's body stands above its base point: a press a little up its mesh hits it.
 inline constexpr float kFrogBodyY = 15.0f;
 

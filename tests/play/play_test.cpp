@@ -12,14 +12,10 @@
 #include "scene/pond_scene.h"
 #include "tests/play/play_fixture.h"
 
-namespace {
-bool Flying(const Tfrm_1& frm) { return frm.Pond->ffm_FrogJump->Visible; }
-}  // namespace
-
 TEST_F(PlayWindow, TheFirstJumpOfANewGameMovesTheFrogOverItsNeighbour) {
   frm->NewGame();
   PressFrog(5, 3);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible) << "the press did not select the frog";
+  ASSERT_TRUE(FrogSelected(*frm)) << "the press did not select the frog";
   EXPECT_EQ(frm->SelectedFrog(), &Frog(5, 3));
   EXPECT_FLOAT_EQ(frm->Pond->ffm_Selector->Scale().x, kSelectorScale);
 
@@ -29,67 +25,35 @@ TEST_F(PlayWindow, TheFirstJumpOfANewGameMovesTheFrogOverItsNeighbour) {
   EXPECT_EQ(frm->Board()[CellIndex(5, 5)], cellFrog);
   EXPECT_EQ(frm->FrogCount(), 43);
   EXPECT_EQ(frm->PickedTag(), 200 + CellIndex(5, 5));
-  EXPECT_TRUE(Flying(*frm));
+  EXPECT_TRUE(InFlight(*frm));
   EXPECT_FALSE(Frog(5, 4).Visible);
   EXPECT_FALSE(Frog(5, 3).Visible);
   EXPECT_FALSE(Frog(5, 5).Visible) << "the landing frog shows only at the splash";
 
-  ASSERT_TRUE(StepUntil([&] { return !Flying(*frm); })) << "the flying frog never splashed";
+  ASSERT_TRUE(StepUntil([&] { return !InFlight(*frm); })) << "the flying frog never splashed";
   EXPECT_TRUE(Frog(5, 5).Visible);
-  EXPECT_TRUE(frm->Pond->ffm_Selector->Visible) << "the selector stays until the effect timer";
+  EXPECT_TRUE(FrogSelected(*frm)) << "the selector stays until the effect timer";
   ASSERT_TRUE(frm->tim_Fx->isActive());
   frm->tim_FxTimer();
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
   EXPECT_GT(frm->Pond->ffm_Selector->MeshObjects.TriangleCount(), 0u) << "the selector's mesh was not repaired";
   EXPECT_FALSE(frm->Pond->stx_GameOver->Visible);
-}
-
-struct IllegalPress {
-  const char* what;
-  int row, col;
-};
-void PrintTo(const IllegalPress& p, std::ostream* os) { *os << p.what; }
-
-class IllegalPad : public PlayWindow, public ::testing::WithParamInterface<IllegalPress> {};
-
-TEST_P(IllegalPad, ChangesNothingAndKeepsTheSelection) {
-  frm->NewGame();
-  const TBoard before = frm->Board();
-  PressFrog(5, 7);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
-  PressPad(GetParam().row, GetParam().col);
-  EXPECT_EQ(frm->Board(), before) << GetParam().what;
-  EXPECT_EQ(frm->FrogCount(), 44);
-  EXPECT_FALSE(Flying(*frm));
-  EXPECT_TRUE(frm->Pond->ffm_Selector->Visible);
-}
-
-INSTANTIATE_TEST_SUITE_P(Presses, IllegalPad,
-                         ::testing::Values(IllegalPress{"one cell away", 5, 6}, IllegalPress{"three cells away", 5, 4},
-                                           IllegalPress{"diagonal", 6, 6}, IllegalPress{"onto a frog", 5, 9}));
-
-TEST_F(PlayWindow, APadPressWithNothingSelectedDoesNothing) {
-  frm->NewGame();
-  const TBoard before = frm->Board();
-  PressPad(5, 5);
-  EXPECT_EQ(frm->Board(), before);
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
 }
 
 TEST_F(PlayWindow, PressingTheSkyDeselects) {
   frm->NewGame();
   PressFrog(5, 3);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
+  ASSERT_TRUE(FrogSelected(*frm));
   PressAt(QPoint(frm->vwr_1->width() / 2, 8));  // sky above the hills
   EXPECT_EQ(frm->PickedTag(), 0);
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
 }
 
 TEST_F(PlayWindow, EveryPressDuringAFlightIsIgnored) {
   frm->NewGame();
   PressFrog(5, 3);
   PressPad(5, 5);
-  ASSERT_TRUE(Flying(*frm));
+  ASSERT_TRUE(InFlight(*frm));
   frm->DragOrigin = {7, 7};
   frm->vwr_1MouseDown(Qt::RightButton, 100, 100);
   EXPECT_EQ(frm->DragOrigin.x, 7) << "a right press in flight must not start a drag";
@@ -101,7 +65,7 @@ TEST_F(PlayWindow, TheFrogOfCellZeroCanBeSelected) {
   // Its tag is 0, the value a press on nothing gives; it is told apart by the object itself.
   StartFrom(Layout({{CellIndex(0, 0), cellFrog}, {CellIndex(1, 0), cellFrog}, {CellIndex(2, 0), cellEmpty}}));
   PressFrog(0, 0);
-  ASSERT_TRUE(frm->Pond->ffm_Selector->Visible);
+  ASSERT_TRUE(FrogSelected(*frm));
   EXPECT_EQ(frm->SelectedFrog(), &Frog(0, 0));
   EXPECT_EQ(frm->PickedTag(), 0);
   PressPad(2, 0);
@@ -117,7 +81,7 @@ TEST_F(PlayWindow, TheLastJumpEndsTheGameAtOnce) {
   EXPECT_EQ(frm->FrogCount(), 1);
   TPondScene& p = *frm->Pond;
   EXPECT_TRUE(p.stx_GameOver->Visible) << "game over must come with the last jump, before its splash";
-  EXPECT_TRUE(Flying(*frm));
+  EXPECT_TRUE(InFlight(*frm));
   const glm::vec3 start = p.stx_GameOver->Position();
   EXPECT_NEAR(start.x, -3.5f, 0.2f);
   EXPECT_EQ(engine::GetOrCreateInertia(*p.stx_GameOver).TranslationSpeed, glm::vec3(0.0f, -2.0f, -3.0f));
@@ -125,21 +89,15 @@ TEST_F(PlayWindow, TheLastJumpEndsTheGameAtOnce) {
   EXPECT_LT(p.stx_GameOver->Position().y, start.y) << "the game-over text does not drift";
 }
 
-TEST_F(PlayWindow, AGameWithoutJumpsIsNeverDeclaredOver) {
-  StartFrom(Layout({{CellIndex(2, 2), cellFrog}, {CellIndex(8, 8), cellFrog}}));
-  EXPECT_EQ(frm->FrogCount(), 2);
-  EXPECT_FALSE(frm->Pond->stx_GameOver->Visible);
-}
-
 TEST_F(PlayWindow, ANewGameDuringAFlightEndsTheOldJumpCleanly) {
   frm->NewGame();
   PressFrog(5, 3);
   PressPad(5, 5);
-  ASSERT_TRUE(Flying(*frm));
+  ASSERT_TRUE(InFlight(*frm));
   StepScene(0.4);  // the selector has shrunk away and is regrowing on the landing cell
   StartFrom(Layout({{CellIndex(2, 2), cellFrog}, {CellIndex(5, 5), cellEmpty}}));
-  EXPECT_FALSE(Flying(*frm));
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(InFlight(*frm));
+  EXPECT_FALSE(FrogSelected(*frm));
   EXPECT_GT(frm->Pond->ffm_Selector->MeshObjects.TriangleCount(), 0u);
   StepScene(1.2);  // long past the splash the old flight would have had
   EXPECT_FALSE(Frog(5, 5).Visible) << "the old jump showed a frog the new board does not have";
@@ -150,9 +108,9 @@ TEST_F(PlayWindow, ANewGameBetweenSplashAndRepairRepairsTheSelector) {
   frm->NewGame();
   PressFrog(5, 3);
   PressPad(5, 5);
-  ASSERT_TRUE(StepUntil([&] { return !Flying(*frm); }));
+  ASSERT_TRUE(StepUntil([&] { return !InFlight(*frm); }));
   frm->NewGame();
   EXPECT_FALSE(frm->tim_Fx->isActive());
-  EXPECT_FALSE(frm->Pond->ffm_Selector->Visible);
+  EXPECT_FALSE(FrogSelected(*frm));
   EXPECT_EQ(frm->Pond->ffm_Selector->MeshObjects.TriangleCount(), SelectorBackup->TriangleCount());
 }

@@ -70,7 +70,7 @@ class Soak : public DrivenWindow {
     ASSERT_TRUE(saves.isValid());
   }
 
-  bool Idle() const { return !frm->Pond->ffm_FrogJump->Visible && !frm->tim_Fx->isActive(); }
+  bool Idle() const { return frm->Session().Flight() != TFlight::Flying && !frm->tim_Fx->isActive(); }
   void WaitIdle() { ASSERT_TRUE(WaitFor([&] { return Idle(); }, 10000)) << "a jump never ended"; }
 
   QPoint RandomViewPoint() {

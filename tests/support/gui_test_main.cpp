@@ -2,12 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "engine/opengl_setup.h"
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   engine::PrepareOpenGL();
+  // Every run keeps its windows' games in a data folder of its own: runs side by side never
+  // share a kept game, and none touches the player's.
+  QTemporaryDir dataHome;
+  if (dataHome.isValid()) qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
   QApplication app(argc, argv);
   app.setApplicationName("Vumli");
   return RUN_ALL_TESTS();

@@ -1,4 +1,4 @@
-#include "app/game_verdict.h"
+#include "scene/game_verdict.h"
 
 #include <QCoreApplication>
 

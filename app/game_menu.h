@@ -1,0 +1,86 @@
+#pragma once
+// The main window's menu bar mmn_1: its drop-downs and command items, told apart by their tags,
+// and the items' keys from the game's key table.
+#include <functional>
+#include <vector>
+
+#include "app/player_settings.h"
+#include "game/board_manifest.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QObject;
+class QString;
+
+// Tags of the menu's command items.
+enum TMenuTag : int {
+  tagLoad = 2,
+  tagSave = 3,
+  tagNew = 4,
+  tagExit = 5,
+  tagInfo = 6,
+  tagResume = 7,
+  tagUndo = 8,
+  tagRedo = 9,
+  tagRules = 10,
+  tagHint = 11,
+  tagBoard = 12,    // an item of "Pályák"; its property BoardIndexProperty tells which board
+  tagRestart = 13,
+};
+inline constexpr const char* BoardIndexProperty = "boardIndex";
+
+struct TGameMenu {
+  // The drop-down Mn1 and its command items.
+  QMenu* Mn1 = nullptr;
+  QAction* New1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* Load1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* Exit1 = nullptr;
+  // The drop-down of moves: the kept game brought back, the board again, undo, redo, the hint
+  // and the rules (the last item, F1).
+  QMenu* Mn2 = nullptr;
+  QAction* Resume1 = nullptr;
+  QAction* Restart1 = nullptr;
+  QAction* Undo1 = nullptr;
+  QAction* Redo1 = nullptr;
+  QAction* Hint1 = nullptr;
+  QAction* Rules1 = nullptr;
+  // The drop-down of settings, kept between runs: the sound, the rings on the landing pads and
+  // the sign that tells whether one frog can still be reached.
+  QMenu* Mn3 = nullptr;
+  QAction* Sound1 = nullptr;
+  QAction* Targets1 = nullptr;
+  QAction* Solvable1 = nullptr;
+  QAction* Info1 = nullptr;
+  // The drop-down of boards ("Pályák"): the built-in plus first, then the shipped boards of the
+  // data folder's Boards list; Boards holds them in the items' order.
+  QMenu* Mn4 = nullptr;
+  std::vector<TShippedBoard> Boards;
+  std::vector<QAction*> BoardItems;
+
+  static int TagOf(const QAction* item);
+};
+
+// What the settings' checkable items do when flipped.
+struct TSettingSwitches {
+  std::function<void(bool)> Sound, ShowTargets, ShowSolvable;
+};
+
+// The bar's drop-downs in their order; every command item calls `click` with itself.
+void BuildGameMenu(QMenuBar& bar, QObject& owner, TGameMenu& menu, const std::function<void(QAction*)>& click,
+                   const TPlayerSettings& settings, const TSettingSwitches& switches);
+// The boards of "Pályák" from the data folder's Boards list; a list that cannot be read leaves the
+// built-in plus alone there (and says why on standard error).
+std::vector<TShippedBoard> ReadMenuBoards(const QString& dataDir);
+// A board's name as the menu shows it: the one place its language is chosen.
+QString ShownBoardName(const TShippedBoard& board);
+// The board's start layout (the built-in plus needs no file); a board file that cannot be read or
+// is damaged throws an error naming it.
+TBoard LayoutOfMenuBoard(const QString& dataDir, const TShippedBoard& board);
+// "Pályák" filled again with `boards`, each item named by `name`.
+void FillBoardItems(QObject& owner, TGameMenu& menu, std::vector<TShippedBoard> boards,
+                    const std::function<QString(const TShippedBoard&)>& name,
+                    const std::function<void(QAction*)>& click);

@@ -1,0 +1,18 @@
+#include "game/board_origin.h"
+
+#include <system_error>
+
+#include "game/shipped_boards.h"
+
+TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file, const std::filesystem::path& boardsFolder,
+                                const std::vector<TShippedBoard>& boards) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(file, error).parent_path();
+  const std::filesystem::path listed = std::filesystem::weakly_canonical(boardsFolder, error);
+  if (!error && folder == listed) {
+    if (file.filename() == PlusBoardFile) return OriginOfBoard(BuiltInPlusBoard());
+    for (const TShippedBoard& board : boards)
+      if (!board.File.empty() && board.File == file.filename().string()) return OriginOfBoard(board);
+  }
+  return {file.filename().string()};
+}

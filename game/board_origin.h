@@ -1,0 +1,12 @@
+#pragma once
+// Where a loaded layout file comes from: one of the Boards folder's listed files is that shipped
+// board (its name and target; the plus's is New game's), any other file is a board of its own,
+// named by its file, with the centre as target.
+#include <filesystem>
+#include <vector>
+
+#include "game/board_manifest.h"
+#include "game/pond_game.h"
+
+TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file, const std::filesystem::path& boardsFolder,
+                                const std::vector<TShippedBoard>& boards);

@@ -1,0 +1,157 @@
+#pragma once
+// A game in play, besides its board: the selected frog, the keyboard's cursor, the jump in
+// flight, the solver's answer and the hint, the clock, the game kept from an earlier run and the
+// end of the game with its result. Commands come in as cells; what the scene must do comes out as
+// events (TakeEvents), what it must show as state read here. Every rule of play is decided here.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "game/board_cursor.h"
+#include "game/board_press.h"
+#include "game/game_result.h"
+#include "game/kept_game.h"
+#include "game/pond_game.h"
+#include "game/solvable_state.h"
+
+struct TFinishRequest;
+
+// Milliseconds of a clock that runs on also while the window is minimised or a box is open.
+using TMsClock = std::function<std::int64_t()>;
+// Sends the solver a question about a position; its answer comes back with the ticket returned.
+using TAskFinish = std::function<std::uint64_t(const TFinishRequest&)>;
+// The latest question asked again at once for a player who waits (a hint); its new ticket.
+using THurryFinish = std::function<std::uint64_t()>;
+
+// The last jump's animation as play knows it.
+enum class TFlight {
+  None,      // nothing of a jump is left
+  Flying,    // launched: presses are ignored until the splash
+  Splashed,  // landed; the selector's repair (the effect timer) is due
+};
+
+// The line below the panel; SettingNotKept is the window's, said on that line until the position changes.
+enum class THintMessage { None, Working, NoJumpLeft, NoHint, SettingNotKept };
+
+enum class TCue { None, Frog, Bubble, End };
+
+// How a game ended: what the lines under "Vége a játéknak" say, and the result recorded for it.
+struct TGameEnd {
+  bool OnTarget = false;  // one frog, on the board's target pad
+  bool TargetIsCentre = true;
+  TGameResult Result;
+};
+
+struct TPlayEvent {
+  enum class TKind {
+    GameShown,       // a game begins: its board, no selection, the start tune
+    AnimationEnded,  // whatever is left of the last jump's animation ends at once
+    FlightCutShort,  // Jump: the flight ends at once and its landing frog shows
+    FrogSelected,    // Cell: the selector over its frog
+    JumpLaunched,    // Jump: the captured frog flies off and the jumper leaves its pad
+    JumpTakenBack,   // Jump, at once; the game-over text goes
+    JumpMadeAgain,   // Jump, at once
+    GameOver,        // the game-over text, its verdict (End())
+    SelectorRepaired,  // the selector after the splash whole again and hidden
+  };
+  TKind Kind;
+  int Cell = -1;
+  TJump Jump{};
+  TCue Cue = TCue::None;
+  friend bool operator==(const TPlayEvent&, const TPlayEvent&) = default;
+};
+
+class TPlaySession {
+ public:
+  TPlaySession(TMsClock now, TAskFinish ask, THurryFinish hurry = {});
+
+  // Beginnings. Each ends what is left of a jump and drops the selection; a shown cursor starts
+  // again on the new board.
+  void Start(const TBoard& layout, const TBoardOrigin& origin);
+  void Restart();  // the current game's start layout and origin again; nothing before a game
+  // The game kept by an earlier run, offered to "Folytatás" until it is resumed or a game of
+  // this run replaces it (with its first jump).
+  void OfferKeptGame(std::optional<TKeptGame> kept) { kept_ = std::move(kept); }
+  bool HasKeptGame() const { return kept_.has_value(); }
+  bool Resume();
+  // The game to keep for the next run; none when nothing was played in it.
+  std::optional<TKeptGame> GameToKeep() const;
+
+  // Presses, already turned into cells. A press is ignored while a frog flies.
+  bool AcceptsPresses() const { return flight_ != TFlight::Flying; }
+  void Press(const TBoardPick& pick);
+  void HideCursor() { cursor_.reset(); }
+  void MoveCursor(TCursorStep step);
+  void PressCursorCell();
+  void DropSelection();
+  // Whether a press on `cell` makes the selected frog jump there.
+  bool IsLegalLanding(int cell) const;
+
+  void Undo();  // also during a flight: it ends at once
+  void Redo();
+  void Hint();
+  // A changed setting could not be written: said on the hint's line; false before a game, when
+  // the panel is hidden and nobody would see it.
+  bool TellSettingNotKept();
+
+  // The scene's moments of a jump: the splash, the effect timer's repair, a failed scene step.
+  void Splash();
+  void RepairSelector();
+  void SceneStepFailed();
+
+  // The solver's side: the answer to a question (only the latest question's counts).
+  void Answered(std::uint64_t ticket, const TFinishResult& result);
+
+  std::vector<TPlayEvent> TakeEvents() { return std::exchange(events_, {}); }
+
+  const TPondGame& Game() const { return game_; }
+  std::optional<int> Selected() const { return selected_; }
+  const TBoardPick& LastPress() const { return lastPress_; }  // what the last press counted for
+  std::optional<int> Cursor() const { return cursor_; }
+  TFlight Flight() const { return flight_; }
+  std::optional<TJump> LastJump() const { return lastJump_; }  // of the flight and the splash
+  // The landing pads of the selected frog while it stands on its pad and nothing flies.
+  std::vector<int> Targets() const;
+  std::optional<int> HintCell() const { return hintCell_; }
+  THintMessage HintMessage() const { return hintMessage_; }
+  const TSolvableSign& Sign() const { return sign_; }
+  bool HintUsed() const { return hintUsed_; }
+  // The time played: 0 before any game; once the game is over, the time at its end.
+  std::int64_t PlayedMs() const;
+  std::int64_t StartMs() const { return startMs_; }
+  // How the game ended; set while the game is over.
+  std::optional<TGameEnd> End() const { return end_; }
+
+ private:
+  void Begin();
+  void EndAnimation();
+  void JumpTo(int landing);
+  void AskFinish();
+  void ApplyHint();
+  void GameOver(TCue cue);
+  void Emit(TPlayEvent::TKind kind, TCue cue = TCue::None, int cell = -1, TJump jump = {});
+
+  TMsClock now_;
+  TAskFinish ask_;
+  THurryFinish hurry_;
+  TPondGame game_;
+  std::optional<TKeptGame> kept_;
+  std::optional<int> selected_, cursor_, hintCell_;
+  TBoardPick lastPress_;
+  TFlight flight_ = TFlight::None;
+  std::optional<TJump> lastJump_;
+  std::int64_t startMs_ = 0;
+  std::optional<TGameEnd> end_;
+  // The solver's answer to the latest question (askedTicket_): the position it was about is still
+  // the live one.
+  std::uint64_t askedTicket_ = 0;
+  bool answered_ = false;
+  std::optional<TJump> nextJump_;  // its first jump; none when unknown or no jump is left
+  bool hintWanted_ = false;        // the hint came before the answer: the answer shows it
+  bool hintUsed_ = false;
+  THintMessage hintMessage_ = THintMessage::None;
+  TSolvableSign sign_;
+  std::vector<TPlayEvent> events_;
+};

@@ -1,0 +1,193 @@
+// The play session shown in the pond: after every command the scene agrees with the session's
+// state (the selector exactly while a frog is selected, the flying frog exactly while a jump
+// flies, every frog where the board has one), and its events bring their cues and texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/effects/fire_fx_manager.h"
+#include "engine/effects/fire_fx_settings.h"
+#include "engine/scene_objects.h"
+#include "engine/text_objects.h"
+#include "game/layouts.h"
+#include "game/solver/finish_worker.h"
+#include "scene/board_placement.h"
+#include "scene/board_view.h"
+#include "scene/game_verdict.h"
+#include "scene/jump_animation.h"
+#include "scene/play_presenter.h"
+#include "scene/pond_scene.h"
+#include "scene/solvable_sign.h"
+
+namespace {
+const TJump kFirstJump{CellIndex(5, 3), CellIndex(5, 4), CellIndex(5, 5)};
+
+class PlayPresenter : public ::testing::Test {
+ protected:
+  PlayPresenter()
+      : cells(BuildBoard(pond)),
+        marks(BuildCellMarks(pond)),
+        splash(engine::SplashFireSettings()),
+        session([this] { return nowMs; }, [this](const TFinishRequest&) { return ++ticket; }),
+        presenter({pond, marks, splash, [this](const std::string& s) { cues.push_back(s); },
+                   [this](const std::string& s) { cues.push_back("tune " + s); },
+                   [this](const TGameResult& r) {
+                     recorded.push_back(r);
+                     return r;
+                   }}) {
+    PrepareSelector(pond);
+  }
+
+  // The scene as the session's state says it must be.
+  void ExpectSceneMatchesSession(const char* after) {
+    SCOPED_TRACE(after);
+    presenter.Present(session, true, true);
+    EXPECT_EQ(pond.ffm_Selector->Visible, session.Selected().has_value());
+    EXPECT_EQ(pond.ffm_FrogJump->Visible, session.Flight() == TFlight::Flying);
+    const std::optional<int> flyingTo =
+        session.Flight() == TFlight::Flying ? std::optional<int>(session.LastJump()->landing) : std::nullopt;
+    for (int cell = 0; cell < BoardCells; ++cell) {
+      const bool frog = session.Game().Board()[cell] == cellFrog && cell != flyingTo;
+      ASSERT_EQ(FrogOf(pond, cell).Visible, frog) << "cell " << cell;
+    }
+    EXPECT_EQ(TargetCells(marks), session.Targets());
+    EXPECT_EQ(CursorCell(marks), session.Cursor().value_or(-1));
+    EXPECT_EQ(HintCell(marks), session.HintCell().value_or(-1));
+  }
+  void Splash() {
+    session.Splash();
+    int steps = 0;
+    presenter.ShowSplash(session.LastJump()->landing, [&] { ++steps; });
+    EXPECT_EQ(steps, 1) << "one nested step makes the burst";
+  }
+
+  TPondScene pond;
+  TCellTable cells;
+  TCellMarks marks;
+  engine::TGLFireFXManager splash;
+  std::int64_t nowMs = 5'000;
+  std::uint64_t ticket = 0;
+  TPlaySession session;
+  std::vector<std::string> cues;
+  std::vector<TGameResult> recorded;
+  TPlayPresenter presenter;
+};
+}  // namespace
+
+TEST_F(PlayPresenter, TheSceneFollowsTheSessionThroughAWholeJumpAndItsUndo) {
+  session.Start(DefaultLayout, {});
+  ExpectSceneMatchesSession("start");
+  EXPECT_FALSE(pond.stx_Name->Visible);
+  EXPECT_TRUE(pond.htx_1->Visible);
+  session.Press({TPickKind::Frog, kFirstJump.origin});
+  ExpectSceneMatchesSession("a frog selected");
+  session.Press({TPickKind::Nothing, -1});
+  ExpectSceneMatchesSession("the selection dropped");
+  session.MoveCursor(TCursorStep::Left);
+  ExpectSceneMatchesSession("the cursor shown");
+  session.Press({TPickKind::Frog, kFirstJump.origin});
+  session.Press({TPickKind::Pad, kFirstJump.landing});
+  ExpectSceneMatchesSession("launched");
+  EXPECT_FALSE(FrogOf(pond, kFirstJump.middle).Visible);
+  Splash();
+  ExpectSceneMatchesSession("splashed");
+  EXPECT_TRUE(FrogOf(pond, kFirstJump.landing).Visible) << "the landing frog shows at the splash";
+  session.RepairSelector();
+  ExpectSceneMatchesSession("repaired");
+  EXPECT_EQ(pond.ffm_Selector->MeshObjects.TriangleCount(), SelectorBackup->TriangleCount());
+
+  session.Press({TPickKind::Frog, CellIndex(3, 4)});
+  session.Press({TPickKind::Pad, CellIndex(5, 4)});
+  ExpectSceneMatchesSession("a second jump in flight");
+  session.Undo();
+  ExpectSceneMatchesSession("undone in flight");
+  session.Undo();
+  ExpectSceneMatchesSession("undone again");
+  session.Redo();
+  ExpectSceneMatchesSession("redone");
+  session.Press({TPickKind::Frog, CellIndex(3, 4)});
+  session.Press({TPickKind::Pad, CellIndex(5, 4)});
+  session.SceneStepFailed();
+  ExpectSceneMatchesSession("a failed scene step in flight");
+  session.Start(DefaultLayout, {});
+  ExpectSceneMatchesSession("a new game");
+}
+
+TEST_F(PlayPresenter, EventsBringTheirCuesAndTheEndItsTextsAndRecord) {
+  TBoard board;
+  board.fill(cellWater);
+  board[CellIndex(5, 3)] = board[CellIndex(5, 4)] = cellFrog;
+  board[CellIndex(5, 5)] = cellEmpty;
+  session.Start(board, {});
+  presenter.Present(session, true, true);
+  EXPECT_EQ(cues, std::vector<std::string>{"tune Quest1.wav"});
+  cues.clear();
+  session.Press({TPickKind::Frog, kFirstJump.origin});
+  nowMs += 83'000;
+  session.Press({TPickKind::Pad, kFirstJump.landing});
+  presenter.Present(session, true, true);
+  EXPECT_EQ(cues, (std::vector<std::string>{"Frog.wav", "End.wav"})) << "the end comes before the splash";
+  EXPECT_TRUE(pond.stx_GameOver->Visible);
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0], (TGameResult{1, 83'000, false}));
+  EXPECT_EQ(pond.stx_Verdict->Text(), "Tökéletes! Egyetlen béka maradt, épp középen.");
+  EXPECT_EQ(pond.stx_Best->Text(), "Eddigi legjobb: 1 béka, 01:23");
+  cues.clear();
+  session.Undo();
+  presenter.Present(session, true, true);
+  EXPECT_FALSE(pond.stx_GameOver->Visible);
+  EXPECT_EQ(cues, std::vector<std::string>{"Frog.wav"});
+  cues.clear();
+  session.Redo();
+  presenter.Present(session, true, true);
+  EXPECT_EQ(cues, std::vector<std::string>{"End.wav"}) << "no bubble with the end";
+  EXPECT_TRUE(pond.stx_GameOver->Visible);
+}
+
+TEST_F(PlayPresenter, TheRingsAndTheSignFollowTheirSettings) {
+  session.Start(DefaultLayout, {});
+  session.Press({TPickKind::Frog, kFirstJump.origin});
+  presenter.Present(session, false, false);
+  EXPECT_TRUE(TargetCells(marks).empty()) << "rings switched off";
+  EXPECT_FALSE(pond.hds_Sign->Visible);
+  presenter.Present(session, true, true);
+  EXPECT_EQ(TargetCells(marks), std::vector<int>{kFirstJump.landing});
+  EXPECT_TRUE(pond.hds_Sign->Visible);
+  session.Hint();
+  presenter.Present(session, true, true);
+  EXPECT_EQ(pond.htx_Hint->Text, "Tipp készül...");
+}
+
+struct TVerdictCase {
+  int frogs;
+  bool onTarget;
+  bool targetIsCentre;
+  const char* text;
+};
+
+TEST(Verdict, TextsByTheFrogsLeft) {
+  const TVerdictCase cases[] = {
+      {1, true, true, "Tökéletes! Egyetlen béka maradt, épp középen."},
+      {1, true, false, "Tökéletes! Egyetlen béka maradt, épp a célmezőn."},
+      {1, false, true, "Kiváló! Egyetlen béka maradt."},
+      {1, false, false, "Kiváló! Egyetlen béka maradt."},
+      {2, false, true, "Nagyon jó! 2 béka maradt."},
+      {3, false, true, "3 béka maradt. Próbálja újra!"},
+      {17, false, false, "17 béka maradt. Próbálja újra!"},
+  };
+  for (const TVerdictCase& c : cases)
+    EXPECT_EQ(VerdictText(c.frogs, c.onTarget, c.targetIsCentre), QString::fromUtf8(c.text))
+        << c.frogs << " frogs, on target " << c.onTarget << ", centre " << c.targetIsCentre;
+}
+
+TEST(Verdict, BestResultTexts) {
+  EXPECT_EQ(BestResultText({1, 151'000, false}), "Eddigi legjobb: 1 béka, 02:31");
+  EXPECT_EQ(BestResultText({3, 59'999, true}), "Eddigi legjobb: 3 béka, 00:59 (tippel)");
+  EXPECT_EQ(BestResultText({1, 3'725'000, false}), "Eddigi legjobb: 1 béka, 1:02:05") << "hours as the panel shows them";
+}
+
+TEST(SolvableSign, TextBesideTheLamp) {
+  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 3}), "legalább 3");
+  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 0}), "");
+}
