@@ -14,7 +14,7 @@ packages=(
   libturbojpeg0-dev libjpeg-dev libopenal-dev libsndfile1-dev
   libfreetype-dev libfontconfig-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick locales lhasa binutils
+  xvfb xauth x11-utils xdotool imagemagick locales lhasa binutils openbox
   zlib1g-dev dpkg-dev desktop-file-utils appstream lintian man-db
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
