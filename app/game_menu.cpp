@@ -139,8 +139,8 @@ TBoard LayoutOfMenuBoard(const QString& dataDir, const TShippedBoard& board) {
 }
 
 void EnableMoveItems(TGameMenu& menu, const TPlaySession& session) {
-  menu.Undo1->setEnabled(session.Game().CanUndo());
-  menu.Redo1->setEnabled(session.Game().CanRedo());
+  menu.Undo1->setEnabled(session.CanUndo());
+  menu.Redo1->setEnabled(session.CanRedo());
   menu.Resume1->setEnabled(session.HasKeptGame());
   menu.Hint1->setEnabled(session.Game().Started());
   menu.Restart1->setEnabled(session.Game().Started());

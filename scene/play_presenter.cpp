@@ -32,6 +32,7 @@ QString HintMessageText(THintMessage message) {
     case THintMessage::NoJumpLeft: return QCoreApplication::translate("Tfrm_1", "Nincs több ugrás.");
     case THintMessage::NoHint: return QCoreApplication::translate("Tfrm_1", "Erre most nincs tipp.");
     case THintMessage::SettingNotKept: return QCoreApplication::translate("TSettingsKeeper", "A beállítás nem menthető.");
+    case THintMessage::EarlierGame: return QCoreApplication::translate("Tfrm_1", "Az előző játék: Ctrl+Z");
     case THintMessage::None: break;
   }
   return {};
