@@ -115,7 +115,7 @@ class Tfrm_1 : public QMainWindow, public TGameMenu, public TPondParts, public T
   // Both views' mouse events, forwarded to the handlers above.
   void ViewMousePress(QMouseEvent* e);
   void ViewMouseMove(QMouseEvent* e);
-  void FormMouseWheel();
+  void FormMouseWheel(int angleDelta);
   void ToggleFullScreen();
 
  protected:
@@ -144,6 +144,7 @@ class Tfrm_1 : public QMainWindow, public TGameMenu, public TPondParts, public T
 
   std::function<double()> clock_;
   std::int32_t drawnTag_ = 0;  // the tag of what the last press in the view hit
+  int wheelAngle_ = 0;         // the wheel's angle short of a notch
   engine::TSoundOutput soundOutput_;
   TPlayerSettings settings_;
   // A setting that cannot be kept is told on the line below the panel, once a game shows the panel.

@@ -1,13 +1,11 @@
 // The main window's view handlers: both views' mouse events, camera orbit by right-button drag,
-// the keys of the game's key table from whichever view has the keyboard, and the unused wheel.
+// the keys of the game's key table from whichever view has the keyboard, and the wheel's zoom.
 #include <QAction>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <functional>
 #include <map>
 
-#include "app/game_keys.h"
 #include "app/tfrm_1.h"
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
@@ -72,10 +70,7 @@ void Tfrm_1::ToggleFullScreen() {
   FormResize();
 }
 
-// The wheel is not used: the event goes on unhandled.
-void Tfrm_1::FormMouseWheel() {}
+// The wheel zooms, in both views.
+void Tfrm_1::FormMouseWheel(int angleDelta) { ZoomCameraByWheel(*Pond->cam_1, wheelAngle_, angleDelta); }
 
-void Tfrm_1::wheelEvent(QWheelEvent* e) {
-  FormMouseWheel();
-  e->ignore();
-}
+void Tfrm_1::wheelEvent(QWheelEvent* e) { FormMouseWheel(e->angleDelta().y()); }

@@ -23,6 +23,8 @@ void ConnectWindowHandlers(Tfrm_1& w) {
   w.vwf_1->OnMouseDown = [&w](QMouseEvent* e) { w.ViewMousePress(e); };
   w.vwr_1->OnMouseMove = [&w](QMouseEvent* e) { w.ViewMouseMove(e); };
   w.vwf_1->OnMouseMove = [&w](QMouseEvent* e) { w.ViewMouseMove(e); };
+  w.vwr_1->OnWheel = [&w](QWheelEvent* e) { w.FormMouseWheel(e->angleDelta().y()); };
+  w.vwf_1->OnWheel = [&w](QWheelEvent* e) { w.FormMouseWheel(e->angleDelta().y()); };
   w.vwr_1->OnKeyDown = [&w](QKeyEvent* e) { w.FormKeyDown(e->key(), e->modifiers()); };
   // F12 and Esc release the full-screen viewer, so its keys are handled once its own event
   // has returned, never while that viewer is still inside its key handler.

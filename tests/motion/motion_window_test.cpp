@@ -309,17 +309,22 @@ TEST_F(MotionWindow, EscInFullScreenClosesEverything) {
   EXPECT_FALSE(frm.vwf_1->Active()) << "no full-screen window may outlive the main window";
 }
 
-TEST_F(MotionWindow, TheWheelChangesNothing) {
+// The wheel zooms in both views, a notch at a time (the steps themselves are the view control's test).
+TEST_F(MotionWindow, TheWheelZoomsInBothViews) {
   ShowWindow();
-  const glm::vec3 position = Camera().Position();
-  const float scale = Camera().SceneScale();
-  for (int delta : {120, -120, 960}) {
+  const auto wheel = [](QObject* view, int delta) {
     const QPointF at(200, 200);
-    QWheelEvent e(at, frm.vwr_1->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(frm.vwr_1, &e);
-    EXPECT_FALSE(e.isAccepted()) << "the wheel is left unhandled";
-  }
-  EXPECT_EQ(Camera().Position(), position);
-  EXPECT_EQ(Camera().SceneScale(), scale);
+    QWheelEvent e(at, at, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &e);
+  };
+  const float start = Camera().DistanceToTarget();
+  const float scale = Camera().SceneScale();
+  wheel(frm.vwr_1, 120);
+  EXPECT_NEAR(Camera().DistanceToTarget(), start * 0.95f, 1e-3f) << "the window's view";
+  EXPECT_EQ(Camera().SceneScale(), scale) << "the wheel moves the camera, not the picture's scale";
+  frm.FormKeyDown(Qt::Key_F12);
+  ASSERT_TRUE(frm.vwf_1->Active());
+  wheel(frm.vwf_1->Viewer(), -120);
+  EXPECT_NEAR(Camera().DistanceToTarget(), start * 0.95f * 1.05f, 1e-3f) << "the full-screen view";
+  frm.FormKeyDown(Qt::Key_F12);
 }
