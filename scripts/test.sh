@@ -115,5 +115,8 @@ if [ -n "$asan_build" ]; then
 fi
 
 print_stage_times
+# The slowest tests, to keep the heavy ones within their share (README, "What a run takes").
+echo "test: slowest tests (seconds):"
+sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\2 \1/p' "$ctest_log" | sort -rn | awk 'NR <= 5 {print "  " $0}'
 check_skips "$ctest_log" || status=1
 exit $status
