@@ -45,8 +45,10 @@ if [ "${1:-}" = "--asan" ]; then
 fi
 # Compiles go through ccache, whose cache lives outside the source tree (~/.cache/ccache, or
 # $CCACHE_DIR): a second clone or a rebuild on this machine reuses it; CCACHE_DISABLE=1 turns it
-# off. Sources built with the tests' precompiled headers are cached only with this sloppiness.
-launcher="env;CCACHE_SLOPPINESS=pch_defines,time_macros;ccache"
+# off. Sources built with the tests' precompiled headers are cached only with this sloppiness; the
+# depend mode takes the headers from the compiler's own list instead of preprocessing each source
+# once more on a miss (half of what an empty cache cost).
+launcher="env;CCACHE_SLOPPINESS=pch_defines,time_macros;CCACHE_DEPEND=1;ccache"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${extra[@]}" \
   -DCMAKE_C_COMPILER_LAUNCHER="$launcher" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" > /dev/null
 cmake --build "$build" -j "$(nproc)" "${targets[@]}"
