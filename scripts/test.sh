@@ -81,12 +81,16 @@ build=build; [ "${1:-}" = "--asan" ] && build=build-asan
 stage_done "setup and build ($build)"
 
 asan_build=""
+asan_setup=(scripts/setup.sh --asan soak_test vumli_data)
 if [ "$build" = build ]; then
   # The soak's sanitizer build compiles while the tests run, at the lowest priority, so it takes
-  # only the time they leave idle (they wait on the screen much of it).
+  # only the time they leave idle (they wait on the screen much of it). It runs in a process
+  # group of its own, so that it can be stopped as a whole.
   mkdir -p build-asan
-  nice -n 19 scripts/setup.sh --asan soak_test vumli_data > build-asan/setup.log 2>&1 &
+  set -m
+  nice -n 19 "${asan_setup[@]}" < /dev/null > build-asan/setup.log 2>&1 &
   asan_build=$!
+  set +m
 fi
 
 source scripts/private-x.sh "$build"
@@ -101,7 +105,11 @@ if [ "$build" = build ] && [ $status -eq 0 ]; then
 fi
 
 if [ -n "$asan_build" ]; then
-  if ! wait "$asan_build"; then
+  # What is left of it is built at the normal priority: at the lowest, a busy machine would
+  # starve it now that nothing else of this run is waiting. Ninja keeps what was finished.
+  kill -TERM -- "-$asan_build" 2>/dev/null || true
+  wait "$asan_build" 2>/dev/null || true
+  if [ $status -eq 0 ] && ! "${asan_setup[@]}" >> build-asan/setup.log 2>&1; then
     cat build-asan/setup.log
     echo "test: the sanitizer build failed" >&2
     status=1
