@@ -16,6 +16,7 @@ enum class TGameCommand {
   NewGame, LoadLayout, SaveLayout, ShowRules,
   Hint,  // the "Tipp" item of the moves
   Restart,      // the "Újrakezdés" item: the current board again
+  ResetCamera,  // the "Kamera alaphelyzetbe" item of the settings
 };
 
 struct TKeyBinding {

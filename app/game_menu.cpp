@@ -86,6 +86,10 @@ void BuildGameMenu(QMenuBar& bar, QObject& owner, TGameMenu& m, const std::funct
   }
   for (QAction* item : {m.Resume1, m.Restart1, m.Undo1, m.Redo1, m.Hint1}) item->setEnabled(false);
   BuildSettingsMenu(bar, owner, m, settings, switches);
+  m.Mn3->addSeparator();
+  m.ResetCamera1 = command(m.Mn3, QT_TRANSLATE_NOOP("Tfrm_1", "Kamera alaphelyzetbe"), tagResetCamera);
+  m.ResetCamera1->setShortcuts(KeySequences(TGameCommand::ResetCamera));
+  m.ResetCamera1->setShortcutContext(Qt::WidgetShortcut);  // the key table acts on Home, in both views
   m.Info1 = bar.addAction(QCoreApplication::translate("Tfrm_1", "Info"));
   m.Info1->setData(tagInfo);
   QObject::connect(m.Info1, &QAction::triggered, &owner, [click, item = m.Info1] { click(item); });
@@ -152,7 +156,8 @@ std::optional<TCommandItem> ItemOfCommand(const TGameMenu& menu, TGameCommand co
       {C::Undo, {menu.Undo1, false}},      {C::Redo, {menu.Redo1, false}},
       {C::Hint, {menu.Hint1, false}},      {C::NewGame, {menu.New1, false}},
       {C::Restart, {menu.Restart1, false}}, {C::LoadLayout, {menu.Load1, true}},
-      {C::SaveLayout, {menu.Save1, true}}, {C::ShowRules, {menu.Rules1, true}}};
+      {C::SaveLayout, {menu.Save1, true}}, {C::ShowRules, {menu.Rules1, true}},
+      {C::ResetCamera, {menu.ResetCamera1, false}}};
   const auto item = items.find(command);
   return item != items.end() ? std::optional(item->second) : std::nullopt;
 }

@@ -30,6 +30,7 @@ enum TMenuTag : int {
   tagHint = 11,
   tagBoard = 12,    // an item of "Pályák"; its property BoardIndexProperty tells which board
   tagRestart = 13,
+  tagResetCamera = 14,
 };
 inline constexpr const char* BoardIndexProperty = "boardIndex";
 
@@ -57,6 +58,7 @@ struct TGameMenu {
   QAction* Sound1 = nullptr;
   QAction* Targets1 = nullptr;
   QAction* Solvable1 = nullptr;
+  QAction* ResetCamera1 = nullptr;
   QAction* Info1 = nullptr;
   // The drop-down of boards ("Pályák"): the built-in plus first, then the shipped boards of the
   // data folder's Boards list; Boards holds them in the items' order.

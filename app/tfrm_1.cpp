@@ -145,6 +145,7 @@ void Tfrm_1::MenuClick(QAction* Sender) {
       {tagRules, [this] { ShowBox(*cad_1, pnl_Rules, tr("Játékszabály"), RulesDialog); }},
       {tagBoard, [this, Sender] { StartBoard(Sender->property(BoardIndexProperty).toULongLong()); }},
       {tagRestart, [this] { RestartBoard(); }},
+      {tagResetCamera, [this] { ResetCamera(*Pond); }},
   };
   try {
     if (const auto command = commands.find(TagOf(Sender)); command != commands.end()) command->second();

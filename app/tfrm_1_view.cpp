@@ -24,9 +24,9 @@ void Tfrm_1::ViewMouseMove(QMouseEvent* e) {
 
 void Tfrm_1::vwr_1MouseMove(Qt::MouseButtons Shift, int X, int Y) {
   if (!Shift.testFlag(Qt::RightButton)) return;
-  const std::int32_t pitchDelta = DragOrigin.y - Y;  // one degree per pixel
-  const std::int32_t turnDelta = DragOrigin.x - X;
-  OrbitCamera(*Pond->cam_1, static_cast<float>(pitchDelta), static_cast<float>(turnDelta));
+  const std::int32_t pitchDelta = DragOrigin.y - Y;  // half a degree per pixel: the view swings gently
+  const std::int32_t turnDelta = DragOrigin.x - X;   // one degree per pixel
+  OrbitCamera(*Pond->cam_1, 0.5f * static_cast<float>(pitchDelta), static_cast<float>(turnDelta));
   DragOrigin = {X, Y};
 }
 

@@ -79,6 +79,10 @@ void LoadPondMeshes(TPondScene& pond, const TGetStream& getStream);
 // 700 white stars and 100 of each tint, then every magnitude drawn from 0..34.
 void FillStarField(engine::TGLSkyDome& sky);
 
+// The camera and its target back where the scene tree puts them at the start (position, distance,
+// target), whatever drags, the wheel and the keypad did since.
+void ResetCamera(TPondScene& pond);
+
 // Viewer settings of the window view and the full-screen view.
 void SetUpWindowViewer(engine::TGLSceneViewer& vwr_1, TPondScene& pond);
 void SetUpFullScreenViewer(engine::TGLFullScreenViewer& vwf_1, TPondScene& pond);

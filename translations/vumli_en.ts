@@ -237,6 +237,10 @@
         <translation>No hint for this position now.</translation>
     </message>
     <message>
+        <source>Kamera alaphelyzetbe</source>
+        <translation>Reset the camera</translation>
+    </message>
+    <message>
         <source>Az előző játék: Ctrl+Z</source>
         <translation>The previous game: Ctrl+Z</translation>
     </message>

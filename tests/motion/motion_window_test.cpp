@@ -8,12 +8,14 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <string>
 
 #include "app/tfrm_1.h"
 #include "engine/cadencer.h"
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
+#include "scene/board_view.h"
 #include "scene/elapsed_time.h"
 #include "scene/pond_scene.h"
 #include "scene/view_control.h"
@@ -217,6 +219,63 @@ TEST_F(MotionWindow, ARightDragOrbitsTheCamera) {
   EXPECT_NEAR(Heading(), -10.0f, 1e-3f) << "to the right the other way";
   Move(frm.vwr_1, {110, 95}, Qt::RightButton | Qt::LeftButton);
   EXPECT_LT(Camera().Position().y, 9.0f) << "moving up lowers the camera";
+}
+
+TEST_F(MotionWindow, AVerticalDragSwingsHalfADegreePerPixel) {
+  ShowWindow();
+  const auto elevation = [this] {
+    return std::atan2(Offset().y, std::hypot(Offset().x, Offset().z)) * 180.0f / kPi;
+  };
+  const float start = elevation();
+  frm.DragOrigin = {100, 100};
+  Move(frm.vwr_1, {100, 90}, Qt::RightButton);
+  EXPECT_NEAR(elevation(), start - 5.0f, 1e-2f) << "10 pixels up lower the camera by 5 degrees";
+  EXPECT_NEAR(Heading(), 0.0f, 1e-3f);
+}
+
+// Home, in both views and also while a frog flies, and the settings' item bring the camera back
+// where it starts.
+TEST_F(MotionWindow, HomeAndTheMenuItemResetTheCamera) {
+  ShowWindow();
+  const glm::vec3 position = Camera().Position();
+  const glm::vec3 target = frm.Pond->dmc_Cam->Position();
+  const auto moveAway = [this](engine::TGLSceneViewer* view) {
+    frm.DragOrigin = {100, 100};
+    Move(view, {60, 80}, Qt::RightButton);
+    QTest::keyClick(frm.vwr_1, Qt::Key_Plus, Qt::KeypadModifier);
+    ASSERT_GT(glm::distance(Camera().Position(), glm::vec3(0, 9, 12)), 1.0f);
+  };
+  const auto expectAtStart = [&](const char* what) {
+    EXPECT_LT(glm::distance(Camera().Position(), position), 1e-4f) << what;
+    EXPECT_EQ(frm.Pond->dmc_Cam->Position(), target) << what;
+    EXPECT_NEAR(Heading(), 0.0f, 1e-3f) << what;
+  };
+  moveAway(frm.vwr_1);
+  QTest::keyClick(frm.vwr_1, Qt::Key_Home);
+  expectAtStart("Home in the window");
+  moveAway(frm.vwr_1);
+  frm.ResetCamera1->trigger();
+  expectAtStart("the menu item");
+  EXPECT_EQ(frm.ResetCamera1->shortcut(), QKeySequence(Qt::Key_Home)) << "the menu shows the key";
+
+  frm.StartGame(DefaultLayout);
+  PressObject(FrogOf(*frm.Pond, CellIndex(5, 3)), kFrogBodyY);
+  PressObject(PadOf(*frm.Pond, CellIndex(5, 5)), 0.0f);
+  ASSERT_EQ(frm.Session().Flight(), TFlight::Flying);
+  moveAway(frm.vwr_1);
+  QTest::keyClick(frm.vwr_1, Qt::Key_Home);
+  expectAtStart("Home while a frog flies");
+
+  QTest::keyClick(&frm, Qt::Key_F12);
+  ASSERT_TRUE(frm.vwf_1->Active());
+  engine::TGLFullScreenWindow* full = frm.vwf_1->Viewer();
+  frm.DragOrigin = {100, 100};
+  Move(full, {60, 80}, Qt::RightButton);
+  QTest::keyClick(full, Qt::Key_Home);  // handled once the viewer's own event has returned
+  QCoreApplication::processEvents();
+  expectAtStart("Home in the full-screen view");
+  QTest::keyClick(full, Qt::Key_F12);
+  QCoreApplication::processEvents();
 }
 
 TEST_F(MotionWindow, MovingWithoutTheRightButtonDoesNothing) {
