@@ -58,7 +58,7 @@ struct TPondScene {
   engine::TGLHUDText* htx_2 = nullptr;
   engine::TGLHUDSprite* hds_Sign = nullptr;  // beside the panel: can one frog still be reached?
   engine::TGLHUDSprite* hds_Lamp = nullptr;
-  engine::TGLHUDText* htx_Sign = nullptr;    // "legalább N" beside an amber lamp
+  engine::TGLHUDText* htx_Sign = nullptr;    // "legalább N béka" beside an amber lamp
   engine::TGLHUDText* htx_Hint = nullptr;    // below the panel: why there is no hint
   engine::TGLCamera* cam_1 = nullptr;
   engine::TGLLightSource* lgh_1 = nullptr;

@@ -210,11 +210,11 @@ TEST(Verdict, TextsByTheFrogsLeft) {
 
 TEST(Verdict, BestResultTexts) {
   EXPECT_EQ(BestResultText({1, 151'000, false}), "Eddigi legjobb: 1 béka, 02:31");
-  EXPECT_EQ(BestResultText({3, 59'999, true}), "Eddigi legjobb: 3 béka, 00:59 (tippel)");
+  EXPECT_EQ(BestResultText({3, 59'999, true}), "Eddigi legjobb: 3 béka, 00:59 (tippekkel)");
   EXPECT_EQ(BestResultText({1, 3'725'000, false}), "Eddigi legjobb: 1 béka, 1:02:05") << "hours as the panel shows them";
 }
 
 TEST(SolvableSign, TextBesideTheLamp) {
-  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 3}), "legalább 3");
+  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 3}), "legalább 3 béka");
   EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 0}), "");
 }
