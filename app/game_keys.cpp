@@ -6,7 +6,7 @@ namespace {
 constexpr Qt::KeyboardModifiers kModifierKeys =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-const std::array<TKeyBinding, 25> kGameKeys{{
+const std::array<TKeyBinding, 26> kGameKeys{{
     {TGameCommand::Close, QKeyCombination(Qt::ControlModifier, Qt::Key_Q), true},  // first: the menu shows it
     {TGameCommand::Close, QKeyCombination(Qt::Key_Escape), false},
     {TGameCommand::ZoomIn, QKeyCombination(Qt::KeypadModifier, Qt::Key_Plus), false},
@@ -32,6 +32,7 @@ const std::array<TKeyBinding, 25> kGameKeys{{
     {TGameCommand::Hint, QKeyCombination(Qt::Key_H), true},
     {TGameCommand::Restart, QKeyCombination(Qt::ControlModifier, Qt::Key_R), true},
     {TGameCommand::ResetCamera, QKeyCombination(Qt::Key_Home), true},
+    {TGameCommand::Resume, QKeyCombination(Qt::ControlModifier, Qt::Key_F), true},
 }};
 
 bool Matches(const TKeyBinding& binding, int key, Qt::KeyboardModifiers modifiers) {

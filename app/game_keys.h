@@ -17,6 +17,7 @@ enum class TGameCommand {
   Hint,  // the "Tipp" item of the moves
   Restart,      // the "Újrakezdés" item: the current board again
   ResetCamera,  // the "Kamera alaphelyzetbe" item of the settings
+  Resume,       // the "Folytatás" item: the game kept from an earlier run
 };
 
 struct TKeyBinding {

@@ -79,7 +79,7 @@ void BuildGameMenu(QMenuBar& bar, QObject& owner, TGameMenu& m, const std::funct
   for (auto [item, keys] : {std::pair{m.New1, TGameCommand::NewGame}, std::pair{m.Load1, TGameCommand::LoadLayout},
                             std::pair{m.Save1, TGameCommand::SaveLayout}, std::pair{m.Exit1, TGameCommand::Close},
                             std::pair{m.Undo1, TGameCommand::Undo}, std::pair{m.Redo1, TGameCommand::Redo},
-                            std::pair{m.Restart1, TGameCommand::Restart},
+                            std::pair{m.Restart1, TGameCommand::Restart}, std::pair{m.Resume1, TGameCommand::Resume},
                             std::pair{m.Hint1, TGameCommand::Hint}, std::pair{m.Rules1, TGameCommand::ShowRules}}) {
     item->setShortcuts(KeySequences(keys));
     item->setShortcutContext(Qt::WidgetShortcut);
@@ -157,7 +157,7 @@ std::optional<TCommandItem> ItemOfCommand(const TGameMenu& menu, TGameCommand co
       {C::Hint, {menu.Hint1, false}},      {C::NewGame, {menu.New1, false}},
       {C::Restart, {menu.Restart1, false}}, {C::LoadLayout, {menu.Load1, true}},
       {C::SaveLayout, {menu.Save1, true}}, {C::ShowRules, {menu.Rules1, true}},
-      {C::ResetCamera, {menu.ResetCamera1, false}}};
+      {C::ResetCamera, {menu.ResetCamera1, false}}, {C::Resume, {menu.Resume1, false}}};
   const auto item = items.find(command);
   return item != items.end() ? std::optional(item->second) : std::nullopt;
 }

@@ -55,6 +55,9 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_H, Qt::NoModifier, TGameCommand::Hint},
     {Qt::Key_H, Qt::ControlModifier, TGameCommand::None},
     {Qt::Key_R, Qt::ControlModifier, TGameCommand::Restart},
+    {Qt::Key_F, Qt::ControlModifier, TGameCommand::Resume},
+    {Qt::Key_F, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_Home, Qt::NoModifier, TGameCommand::ResetCamera},
     {Qt::Key_R, Qt::NoModifier, TGameCommand::None},
     {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, TGameCommand::None},
 };

@@ -276,7 +276,20 @@ TEST_F(MovesWindow, AQuitGameComesBackWithItsHistoryAndTime) {
 }
 
 // A game in which a hint was shown keeps that mark through the quit and the resume: its best
-// result is marked "tippel" as if it had been played in one run.
+// result is marked "tippekkel" as if it had been played in one run.
+TEST_F(MovesWindow, CtrlFResumesTheKeptGameAsTheMenuItemDoes) {
+  NewGameWith({{5, 3, 5, 5}});
+  const TBoard left = frm->Board();
+  Restart();  // quit with the game kept
+  EXPECT_EQ(frm->Resume1->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_F)) << "the menu shows the key";
+  Key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(frm->Board(), left);
+  ExpectSceneMatchesBoard();
+  ExpectItems(false, true, false);
+  Key(Qt::Key_F, Qt::ControlModifier);  // greyed out now: nothing is kept any more
+  EXPECT_EQ(frm->Board(), left);
+}
+
 TEST_F(MovesWindow, AResumedGameKeepsItsHintMark) {
   frm->NewGame();
   frm->Hint1->trigger();
