@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QWheelEvent>
 #include <functional>
 
 #include "engine/scene_view.h"
@@ -24,6 +25,7 @@ class TGLSurfaceView : public Surface, public TGLSceneView {
   std::function<void(QMouseEvent*)> OnMouseDown;
   std::function<void(QMouseEvent*)> OnMouseMove;
   std::function<void(QKeyEvent*)> OnKeyDown;
+  std::function<void(QWheelEvent*)> OnWheel;
 
  protected:
   QOpenGLContext* ViewContext() const override { return this->context(); }
@@ -38,6 +40,10 @@ class TGLSurfaceView : public Surface, public TGLSceneView {
   }
   void mouseMoveEvent(QMouseEvent* e) override {
     if (OnMouseMove) OnMouseMove(e);
+  }
+  void wheelEvent(QWheelEvent* e) override {
+    if (OnWheel) OnWheel(e);
+    else Surface::wheelEvent(e);
   }
   void keyPressEvent(QKeyEvent* e) override {
     if (OnKeyDown) OnKeyDown(e);

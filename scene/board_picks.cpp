@@ -27,3 +27,17 @@ std::optional<int> CellUnderPointerIn(const TPondScene& pond, engine::TGLSceneVi
   return CellUnderPointer(pond, viewer.Camera->ProjectionMatrix(w, h), viewer.Camera->ViewMatrix(), w, h,
                           static_cast<float>(X * ratio), static_cast<float>(Y * ratio));
 }
+
+std::int32_t TagOfPress(const TBoardPick& press, std::int32_t drawnTag) {
+  if (press.Kind == TPickKind::Frog) return press.Cell;
+  if (press.Kind == TPickKind::Pad) return PadTagBase + press.Cell;
+  return drawnTag;
+}
+
+TBoardPick PressInView(const TPondScene& pond, engine::TGLSceneView* viewer, int X, int Y, const TBoard& board,
+                       const std::function<bool(int cell)>& isLegalLanding, std::int32_t& drawnTag) {
+  engine::TGLBaseSceneObject* picked = viewer ? viewer->GetPickedObject(X, Y) : nullptr;
+  drawnTag = picked ? picked->Tag : 0;
+  const std::optional<int> pointerCell = viewer ? CellUnderPointerIn(pond, *viewer, X, Y) : std::nullopt;
+  return ResolvePress(ClassifyPick(pond, picked), pointerCell, board, isLegalLanding);
+}

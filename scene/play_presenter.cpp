@@ -32,6 +32,7 @@ QString HintMessageText(THintMessage message) {
     case THintMessage::NoJumpLeft: return QCoreApplication::translate("Tfrm_1", "Nincs több ugrás.");
     case THintMessage::NoHint: return QCoreApplication::translate("Tfrm_1", "Erre most nincs tipp.");
     case THintMessage::SettingNotKept: return QCoreApplication::translate("TSettingsKeeper", "A beállítás nem menthető.");
+    case THintMessage::EarlierGame: return QCoreApplication::translate("Tfrm_1", "Az előző játék: Ctrl+Z");
     case THintMessage::None: break;
   }
   return {};
@@ -88,7 +89,6 @@ void TPlayPresenter::Apply(const TPlayEvent& event, const TPlaySession& session)
       engine::TGLBaseSceneObject& captured = FrogOf(p, event.Jump.middle);
       captured.Visible = false;
       LaunchFlyingFrog(p, captured);
-      JumpPhase = 0;
       FrogOf(p, event.Jump.origin).Visible = false;  // the landing frog shows at the splash
       break;
     }
@@ -118,6 +118,13 @@ void TPlayPresenter::ShowGameOver(const TGameEnd& end, int frogs) {
   p.stx_Best->SetText(BestResultText(parts_.Record(end.Result)).toStdString());
   p.stx_GameOver->Visible = true;
   engine::GetOrCreateInertia(*p.stx_GameOver).TranslationSpeed = kGameOverDrift;
+}
+
+bool TPlayPresenter::StepFlight(const TPlaySession& session, double deltaTime) {
+  if (session.Flight() != TFlight::Flying) return false;
+  AnimateSelector(parts_.Pond, session.LastJump()->landing, deltaTime);
+  AccelerateFlight(parts_.Pond, deltaTime);
+  return FlightHasSplashed(parts_.Pond);
 }
 
 void TPlayPresenter::ShowSplash(int landing, const std::function<void()>& step) {

@@ -138,6 +138,18 @@ void BuildTree(TGLScene& scene) {
 
 }  // namespace
 
+void ResetCamera(TPondScene& pond) {
+  for (const TObjectRow& row : kPondTree) {
+    TGLBaseSceneObject* o = std::string_view(row.name) == "cam_1"     ? static_cast<TGLBaseSceneObject*>(pond.cam_1)
+                            : std::string_view(row.name) == "dmc_Cam" ? static_cast<TGLBaseSceneObject*>(pond.dmc_Cam)
+                                                                      : nullptr;
+    if (!o) continue;
+    o->SetPosition(row.position);
+    o->SetDirection(row.direction);
+    o->SetUp(row.up);
+  }
+}
+
 std::vector<TGLCharRange> HudCharacters() {
   std::vector<TGLCharRange> ranges{{32, 125}};
   for (const char32_t c : std::u32string_view(U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ")) ranges.push_back({c, c});

@@ -197,7 +197,7 @@
         <translation>%1 frogs are left. Try again!</translation>
     </message>
     <message>
-        <source>Eddigi legjobb: %1 béka, %2 (tippel)</source>
+        <source>Eddigi legjobb: %1 béka, %2 (tippekkel)</source>
         <translation>Best so far: %1 left, %2 (with hints)</translation>
     </message>
     <message>
@@ -237,8 +237,20 @@
         <translation>No hint for this position now.</translation>
     </message>
     <message>
-        <source>legalább %1</source>
-        <translation>at least %1</translation>
+        <source>Kamera alaphelyzetbe</source>
+        <translation>Reset the camera</translation>
+    </message>
+    <message>
+        <source>Az előző játék: Ctrl+Z</source>
+        <translation>The previous game: Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>legalább %1 béka</source>
+        <translation>at least %1 frogs</translation>
+    </message>
+    <message>
+        <source>Vumli %1</source>
+        <translation>Frogs %1</translation>
     </message>
     <message>
         <source>Pályák</source>

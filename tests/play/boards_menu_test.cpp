@@ -197,8 +197,7 @@ TEST_F(BoardsMenu, RestartAfterSomeJumpsGivesTheBoardAgain) {
 }
 
 TEST_F(BoardsMenu, RestartOfALoadedLayoutGivesThatLayoutAgain) {
-  BoardLayout = ShippedLayout("nyil.vmp");
-  frm->StartGame({"mine.vmp"});
+  frm->StartGame(ShippedLayout("nyil.vmp"), {"mine.vmp"});
   const TBoard loaded = frm->Board();
   PressFrog(8, 4);
   PressPad(6, 4);

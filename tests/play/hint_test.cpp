@@ -125,7 +125,7 @@ TEST_F(HintPlay, TheSignTurnsAmberOnTheFirstJumpAfterWhichOneFrogIsOutOfReach) {
   EXPECT_EQ(frm->SolvableSign().State, TSolvableState::Working);
   ASSERT_TRUE(AwaitSign());
   EXPECT_EQ(frm->SolvableSign(), (TSolvableSign{TSolvableState::Unreachable, 2}));
-  EXPECT_EQ(frm->Pond->htx_Sign->Text, "legalább 2");
+  EXPECT_EQ(frm->Pond->htx_Sign->Text, "legalább 2 béka");
 }
 
 TEST_F(HintPlay, TheSignIsGreyWhileWorkingAmberForACutOffFrogAndGreenFromNewGame) {
@@ -133,7 +133,7 @@ TEST_F(HintPlay, TheSignIsGreyWhileWorkingAmberForACutOffFrogAndGreenFromNewGame
   ASSERT_TRUE(frm->Pond->hds_Sign->Visible);
   ASSERT_TRUE(AwaitSign());
   EXPECT_EQ(frm->SolvableSign(), (TSolvableSign{TSolvableState::Unreachable, 2}));
-  EXPECT_EQ(frm->Pond->htx_Sign->Text, "legalább 2");
+  EXPECT_EQ(frm->Pond->htx_Sign->Text, "legalább 2 béka");
   const glm::vec4 amber = frm->Pond->hds_Lamp->Material.Diffuse;
 
   frm->NewGame();
@@ -196,7 +196,7 @@ TEST_F(HintPlay, TheBestResultSurvivesARestartAndUndoTakesTheVerdictAway) {
   Key(Qt::Key_Return);
   ASSERT_TRUE(frm->Pond->stx_GameOver->Visible);
   EXPECT_EQ(frm->Pond->stx_Verdict->Text(), "Nagyon jó! 2 béka maradt.");
-  EXPECT_EQ(frm->Pond->stx_Best->Text(), "Eddigi legjobb: 2 béka, 01:05 (tippel)");
+  EXPECT_EQ(frm->Pond->stx_Best->Text(), "Eddigi legjobb: 2 béka, 01:05 (tippekkel)");
 }
 
 // The record of a board across games: fewest frogs first, then the shortest time; each board

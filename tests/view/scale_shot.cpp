@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/tfrm_1.h"
+#include "game/layouts.h"
 #include "app/vumli_application.h"
 #include "engine/cadencer.h"
 #include "engine/random.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
   frm.resize(480, 400);
   frm.show();
   if (!QTest::qWaitForWindowExposed(&frm, 30000)) return 4;
-  frm.StartGame();
+  frm.StartGame(DefaultLayout);
   WaterFrame = 1;
   frm.tim_1Timer();  // the panel's texts, and the water's first picture
   return frm.vwr_1->grabFramebuffer().save(QString::fromLocal8Bit(argv[1])) ? 0 : 5;
