@@ -140,7 +140,8 @@ void Tfrm_1::SetUpSoundAndEffects() {
       [this](const std::string& sample) { engine::PlayCue(*Pond->dmc_S, *fmd_1, *snd_1, sample); },
       [this](const TGameResult& result) {
         return RecordResult(Game().StartLayout(), result,
-                            IsShippedBoard(Game().Origin(), Boards) ? TResultBoard::Shipped : TResultBoard::Loaded);
+                            IsShippedBoard(Game().Origin(), Boards) ? TResultBoard::Shipped : TResultBoard::Loaded,
+                            Game().Kind());
       }});
 }
 

@@ -13,6 +13,7 @@
 #include "app/player_settings.h"
 #include "app/program_folders.h"
 #include "engine/sound/sound_manager.h"
+#include "game/layout_block.h"
 #include "game/play_session.h"
 #include "scene/board_placement.h"
 #include "scene/cell_marks.h"
@@ -113,7 +114,7 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   void StartBoard(std::size_t index);
   void RestartBoard();  // the current game's start layout and origin again
   // A loaded layout's origin (OriginOfLoadedFile of game/board_origin.h) in DataDir's Boards.
-  TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file) const;
+  TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file, const std::optional<TLayoutBlock>& block = std::nullopt) const;
   void Undo();
   void Redo();
   void Hint();

@@ -22,8 +22,9 @@ void Tfrm_1::StartBoard(std::size_t index) {
   StartGame(OriginOfBoard(board));
 }
 
-TBoardOrigin Tfrm_1::OriginOfLoadedFile(const std::filesystem::path& file) const {
-  return ::OriginOfLoadedFile(file, PathOf(DataDir + BoardsFolderName), Boards);
+TBoardOrigin Tfrm_1::OriginOfLoadedFile(const std::filesystem::path& file,
+                                        const std::optional<TLayoutBlock>& block) const {
+  return ::OriginOfLoadedFile(file, PathOf(DataDir + BoardsFolderName), Boards, block);
 }
 
 void Tfrm_1::RestartBoard() {

@@ -68,14 +68,16 @@ void Tfrm_1::LoadLayoutFile() {
   QFileDialog* dialog = OD1();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
   const std::filesystem::path file = FileToOpen(ChosenFile(*dialog));
-  LoadLayout(file, BoardLayout);  // a failed load leaves the layout and the game alone
-  StartGame(OriginOfLoadedFile(file));
+  TLayoutFile read;
+  LoadLayout(file, read);  // a failed load leaves the layout and the game alone
+  BoardLayout = read.Cells;
+  StartGame(OriginOfLoadedFile(file, read.Block));
 }
 
 void Tfrm_1::SaveLayoutFile() {
   QFileDialog* dialog = SD1();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-  SaveLayout(ChosenFile(*dialog), Board());
+  SaveLayout(ChosenFile(*dialog), Board(), Game().Kind(), Game().Origin().Target);
 }
 
 void Tfrm_1::PlayCue(const std::string& name) { engine::PlayCue(*Pond->dmc_Frogs, *fmd_1, *snd_1, name); }
