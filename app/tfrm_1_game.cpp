@@ -93,7 +93,7 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
   engine::TGLSceneView* viewer = vwr_1->isVisible() ? static_cast<engine::TGLSceneView*>(vwr_1) : vwf_1->Viewer();
   engine::TGLBaseSceneObject* picked = viewer ? viewer->GetPickedObject(X, Y) : nullptr;
   drawnTag_ = picked ? picked->Tag : 0;
-  const std::optional<int> pointerCell = viewer ? CellUnderPointerIn(*Pond, *viewer, X, Y) : std::nullopt;
+  const std::optional<int> pointerCell = viewer ? CellUnderPointerIn(*Pond, *viewer, X, Y, Game().Kind()) : std::nullopt;
   session_->Press(ResolvePress(ClassifyPick(*Pond, picked), pointerCell, Board(),
                                [this](int cell) { return session_->IsLegalLanding(cell); }));
   Present();

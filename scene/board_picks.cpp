@@ -19,11 +19,12 @@ TBoardPick ClassifyPick(const TPondScene& pond, const engine::TGLBaseSceneObject
   return {picked->Tag == 0 ? TPickKind::Nothing : TPickKind::Other, -1};
 }
 
-std::optional<int> CellUnderPointerIn(const TPondScene& pond, engine::TGLSceneView& viewer, int X, int Y) {
+std::optional<int> CellUnderPointerIn(const TPondScene& pond, engine::TGLSceneView& viewer, int X, int Y,
+                                      TBoardKind kind) {
   if (!viewer.Camera) return std::nullopt;
   const qreal ratio = viewer.PixelRatio();  // as the drawn pick counts its pixels
   const QSize pixels = viewer.DevicePixels();
   const int w = pixels.width(), h = pixels.height();
   return CellUnderPointer(pond, viewer.Camera->ProjectionMatrix(w, h), viewer.Camera->ViewMatrix(), w, h,
-                          static_cast<float>(X * ratio), static_cast<float>(Y * ratio));
+                          static_cast<float>(X * ratio), static_cast<float>(Y * ratio), kind);
 }
