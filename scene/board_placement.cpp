@@ -43,6 +43,8 @@ glm::vec3 FrogPosition(int row, int column, TBoardKind kind) {
 }
 
 void PlaceBoard(TPondScene& pond, TBoardKind kind) {
+  pond.Grid->Visible = kind != TBoardKind::Triangular;
+  pond.Lattice->Visible = kind == TBoardKind::Triangular;
   if (pond.dmc_Greens->Count() < BoardCells || pond.dmc_Frogs->Count() < BoardCells) return;  // start-up stopped early
   for (int cell = 0; cell < BoardCells; ++cell) {
     const auto child = static_cast<std::size_t>(cell);
