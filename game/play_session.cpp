@@ -79,7 +79,7 @@ void TPlaySession::Press(const TBoardPick& pick) {
 // The first step shows the cursor where play is (the selected frog, else the pond's centre); the
 // next ones move it.
 void TPlaySession::MoveCursor(TCursorStep step) {
-  cursor_ = cursor_ ? StepCursor(game_.Board(), *cursor_, step) : CursorStart(game_.Board(), selected_.value_or(-1));
+  cursor_ = cursor_ ? StepCursor(game_.Board(), *cursor_, step, game_.Kind()) : CursorStart(game_.Board(), selected_.value_or(-1));
 }
 
 void TPlaySession::PressCursorCell() {
