@@ -235,7 +235,10 @@ void Tfrm_1::MenuClick(QAction* Sender) {
       {tagRedo, [this] { Redo(); }},
       {tagHint, [this] { Hint(); }},
       {tagInfo, [this] { ShowBox(pnl_Info, VersionCaption, InfoDialog); }},
-      {tagRules, [this] { ShowBox(pnl_Rules, tr("Játékszabály"), RulesDialog); }},
+      {tagRules, [this] {
+         ShowRulesOfKind(*pnl_Rules, Game().Kind());
+         ShowBox(pnl_Rules, tr("Játékszabály"), RulesDialog);
+       }},
       {tagBoard, [this, Sender] { StartBoard(Sender->property(BoardIndexProperty).toULongLong()); }},
       {tagRestart, [this] { RestartBoard(); }},
   };
