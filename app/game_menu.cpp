@@ -133,7 +133,7 @@ TBoard LayoutOfMenuBoard(const QString& dataDir, const TShippedBoard& board) {
   if (board.File.empty()) return layout;
   const QString file = dataDir + BoardsFolderName + "/" + QString::fromStdString(board.File);
   try {
-    LoadShippedBoard(PathOf(file), board.TargetCell, layout);
+    LoadShippedBoard(PathOf(file), board.TargetCell, layout, board.Kind);
   } catch (const std::exception& e) {
     throw std::runtime_error(QCoreApplication::translate("Tfrm_1", "A pályafile nem tölthető be: %1 (%2)")
                                  .arg(file, QString::fromUtf8(e.what()))

@@ -85,7 +85,8 @@ void Tfrm_1::SetUpPresenter() {
       [this](const std::string& sample) { engine::PlayCue(*Pond->dmc_S, *fmd_1, *snd_1, sample); },
       [this](const TGameResult& result) {
         return RecordResult(Game().StartLayout(), result,
-                            IsShippedBoard(Game().Origin(), Boards) ? TResultBoard::Shipped : TResultBoard::Loaded);
+                            IsShippedBoard(Game().Origin(), Boards) ? TResultBoard::Shipped : TResultBoard::Loaded,
+                            Game().Kind());
       }});
 }
 
@@ -142,7 +143,10 @@ void Tfrm_1::MenuClick(QAction* Sender) {
       {tagRedo, [this] { Redo(); }},
       {tagHint, [this] { Hint(); }},
       {tagInfo, [this] { ShowBox(*cad_1, pnl_Info, VersionCaption, InfoDialog); }},
-      {tagRules, [this] { ShowBox(*cad_1, pnl_Rules, tr("Játékszabály"), RulesDialog); }},
+      {tagRules, [this] {
+         ShowRulesOfKind(*pnl_Rules, Game().Kind());
+         ShowBox(*cad_1, pnl_Rules, tr("Játékszabály"), RulesDialog);
+       }},
       {tagBoard, [this, Sender] { StartBoard(Sender->property(BoardIndexProperty).toULongLong()); }},
       {tagRestart, [this] { RestartBoard(); }},
       {tagResetCamera, [this] { ResetCamera(*Pond); }},

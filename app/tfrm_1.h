@@ -13,6 +13,7 @@
 #include "app/player_settings.h"
 #include "app/pond_parts.h"
 #include "app/program_folders.h"
+#include "game/layout_block.h"
 #include "game/play_session.h"
 
 class QAction;
@@ -88,7 +89,7 @@ class Tfrm_1 : public QMainWindow, public TGameMenu, public TPondParts, public T
   void StartBoard(std::size_t index);
   void RestartBoard();  // the current game's start layout and origin again
   // A loaded layout's origin (OriginOfLoadedFile of game/board_origin.h) in DataDir's Boards.
-  TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file) const;
+  TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file, const std::optional<TLayoutBlock>& block = std::nullopt) const;
   void Undo();
   void Redo();
   void Hint();

@@ -50,15 +50,15 @@ void Tfrm_1::LoadLayoutFile() {
   QFileDialog* dialog = OD1();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
   const std::filesystem::path file = FileToOpen(ChosenFile(*dialog));
-  TBoard layout{};
-  LoadLayout(file, layout);  // whole, or it throws and leaves the game alone
-  StartGame(layout, OriginOfLoadedFile(file));
+  TLayoutFile read;
+  LoadLayout(file, read);  // whole, or it throws and leaves the game alone
+  StartGame(read.Cells, OriginOfLoadedFile(file, read.Block));
 }
 
 void Tfrm_1::SaveLayoutFile() {
   QFileDialog* dialog = SD1();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-  SaveLayout(ChosenFile(*dialog), Board());
+  SaveLayout(ChosenFile(*dialog), Board(), Game().Kind(), Game().Origin().Target);
 }
 
 void Tfrm_1::PlayCue(const std::string& name) { engine::PlayCue(*Pond->dmc_Frogs, *fmd_1, *snd_1, name); }
@@ -72,7 +72,7 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
     return;
   }
   engine::TGLSceneView* viewer = vwr_1->isVisible() ? static_cast<engine::TGLSceneView*>(vwr_1) : vwf_1->Viewer();
-  session_->Press(PressInView(*Pond, viewer, X, Y, Board(),
+  session_->Press(PressInView(*Pond, viewer, X, Y, Board(), Game().Kind(),
                               [this](int cell) { return session_->IsLegalLanding(cell); }, drawnTag_));
   Present();
 }
@@ -100,8 +100,9 @@ void Tfrm_1::StartBoard(std::size_t index) {
   StartGame(LayoutOfMenuBoard(DataDir, board), OriginOfBoard(board));
 }
 
-TBoardOrigin Tfrm_1::OriginOfLoadedFile(const std::filesystem::path& file) const {
-  return ::OriginOfLoadedFile(file, QFile::encodeName(DataDir + BoardsFolderName).toStdString(), Boards);
+TBoardOrigin Tfrm_1::OriginOfLoadedFile(const std::filesystem::path& file,
+                                        const std::optional<TLayoutBlock>& block) const {
+  return ::OriginOfLoadedFile(file, QFile::encodeName(DataDir + BoardsFolderName).toStdString(), Boards, block);
 }
 
 void Tfrm_1::RestartBoard() { session_->Restart(); Present(); }  // nothing before a game

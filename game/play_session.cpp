@@ -103,7 +103,7 @@ void TPlaySession::Press(const TBoardPick& pick) {
 // The first step shows the cursor where play is (the selected frog, else the pond's centre); the
 // next ones move it.
 void TPlaySession::MoveCursor(TCursorStep step) {
-  cursor_ = cursor_ ? StepCursor(game_.Board(), *cursor_, step) : CursorStart(game_.Board(), selected_.value_or(-1));
+  cursor_ = cursor_ ? StepCursor(game_.Board(), *cursor_, step, game_.Kind()) : CursorStart(game_.Board(), selected_.value_or(-1));
 }
 
 void TPlaySession::PressCursorCell() {
@@ -152,9 +152,9 @@ void TPlaySession::JumpTo(int landing) {
 // The sound and the text come with the last jump, before its splash.
 void TPlaySession::GameOver(TCue cue) {
   const int frogs = game_.FrogCount();
-  const int target = game_.Origin().TargetCell;
+  const std::optional<int> target = game_.Origin().Target;
   TGameEnd end;
-  end.OnTarget = frogs == 1 && OnGrid(target) && game_.Board()[static_cast<std::size_t>(target)] == cellFrog;
+  end.OnTarget = frogs == 1 && target && OnGrid(*target) && game_.Board()[static_cast<std::size_t>(*target)] == cellFrog;
   end.TargetIsCentre = target == CellIndex(5, 5);
   end.Result = {frogs, now_() - startMs_, hintUsed_};
   end_ = end;
@@ -233,7 +233,8 @@ void TPlaySession::AskFinish() {
   if (!game_.Started()) return;
   TFinishRequest request;
   request.position = game_.Board();
-  request.target = game_.Origin().TargetCell;
+  request.target = game_.Origin().Target;
+  request.kind = game_.Kind();
   askedTicket_ = ask_(request);
 }
 

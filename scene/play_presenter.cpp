@@ -5,6 +5,7 @@
 
 #include "engine/effects/fire_fx_manager.h"
 #include "engine/effects/inertia.h"
+#include "scene/board_placement.h"
 #include "scene/board_view.h"
 #include "scene/game_verdict.h"
 #include "scene/jump_animation.h"
@@ -70,6 +71,7 @@ void TPlayPresenter::Apply(const TPlayEvent& event, const TPlaySession& session)
       p.htx_1->Visible = true;
       p.htx_2->Visible = true;
       p.stx_Name->Visible = false;
+      PlaceBoard(p, session.Game().Kind());
       ShowBoard(p, session.Game().Board());
       p.ffm_Selector->Visible = false;
       p.dmc_Sound->SetTurnAngle(-90.0f);

@@ -44,6 +44,7 @@ struct TPondScene {
   engine::TGLHeightField* hgf_W = nullptr;
   engine::TGLFreeForm* Hill = nullptr;
   engine::TGLFreeForm* Grid = nullptr;
+  engine::TGLFreeForm* Lattice = nullptr;  // the grid's bars round a triangular board's hexagons
   engine::TGLFreeForm* Grass = nullptr;
   engine::TGLFreeForm* Grass2 = nullptr;
   engine::TGLDummyCube* dmc_Frogs = nullptr;

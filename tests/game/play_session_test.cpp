@@ -35,6 +35,7 @@ class PlaySession : public ::testing::Test {
       : session([this] { return nowMs; },
                 [this](const TFinishRequest& request) {
                   asked.push_back(request.position);
+                  requests.push_back(request);
                   return ++lastTicket;
                 }) {}
 
@@ -67,6 +68,7 @@ class PlaySession : public ::testing::Test {
   std::int64_t nowMs = 1'000'000;
   std::uint64_t lastTicket = 0;
   std::vector<TBoard> asked;
+  std::vector<TFinishRequest> requests;
   TPlaySession session;
 };
 }  // namespace
@@ -272,6 +274,31 @@ TEST_F(PlaySession, TheVerdictTellsOneFrogOnTheTargetFromOneElsewhere) {
   Jump(up);
   EXPECT_TRUE(session.End()->OnTarget) << "a board's own target";
   EXPECT_FALSE(session.End()->TargetIsCentre);
+}
+
+// A triangular board without a target: its slanted jump is legal, the solver is asked under the
+// board's kind with no target, and one frog anywhere is the best end there is.
+TEST_F(PlaySession, ABoardOfAnotherKindPlaysAndAsksUnderItsKind) {
+  const TJump slanted{CellIndex(6, 6), CellIndex(5, 5), CellIndex(4, 4)};
+  session.Start(Layout({{slanted.origin, cellFrog}, {slanted.middle, cellFrog}, {slanted.landing, cellEmpty}}),
+                {"", std::nullopt, TBoardKind::Triangular});
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().kind, TBoardKind::Triangular);
+  EXPECT_EQ(requests.back().target, std::nullopt);
+  Jump(slanted);
+  EXPECT_EQ(session.Game().Board()[slanted.landing], cellFrog);
+  ASSERT_TRUE(session.End());
+  EXPECT_EQ(session.End()->Result.Frogs, 1);
+  EXPECT_FALSE(session.End()->OnTarget) << "no target to be on";
+  EXPECT_FALSE(session.End()->TargetIsCentre);
+  EXPECT_EQ(requests.back().kind, TBoardKind::Triangular) << "the question after the jump too";
+
+  session.Start(Layout({{slanted.origin, cellFrog}, {slanted.middle, cellFrog}, {slanted.landing, cellEmpty}}),
+                {"", CellIndex(4, 4), TBoardKind::Square});
+  EXPECT_EQ(requests.back().kind, TBoardKind::Square);
+  EXPECT_EQ(requests.back().target, CellIndex(4, 4));
+  Jump(slanted);
+  EXPECT_EQ(session.Game().Board()[slanted.landing], cellEmpty) << "no slanted jump on a square board";
 }
 
 TEST_F(PlaySession, TheClockCountsWholeMillisecondsAndStandsStillOnceTheGameIsOver) {

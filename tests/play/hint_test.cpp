@@ -233,4 +233,27 @@ TEST(BestResults, FewestFrogsThenShortestTimePerBoard) {
   EXPECT_EQ(RecordResult(DefaultLayout, {6, 1'000, false}), (TGameResult{6, 1'000, false}));
 }
 
+// The same layout played under another kind is a board of its own; a square board's record stays
+// where it always was (the layout's bytes in hex, nothing added), so no record kept before is lost.
+TEST(BestResults, EachKindOfTheSameLayoutKeepsItsOwnAndSquareKeepsItsKey) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+  {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Vumli", "Vumli");
+    const QByteArray bytes(reinterpret_cast<const char*>(DefaultLayout.data()), BoardCells);
+    store.setValue("BestResults/" + QString::fromLatin1(bytes.toHex()), "2,70000,0,1,0");  // kept before kinds
+  }
+  ASSERT_EQ(ReadBestResult(DefaultLayout), (TGameResult{2, 70'000, false}));
+  EXPECT_EQ(ReadBestResult(DefaultLayout, TBoardKind::Square), (TGameResult{2, 70'000, false}));
+  EXPECT_EQ(ReadBestResult(DefaultLayout, TBoardKind::Diagonal), std::nullopt);
+  EXPECT_EQ(RecordResult(DefaultLayout, {1, 99'000, false}, TResultBoard::Loaded, TBoardKind::Diagonal),
+            (TGameResult{1, 99'000, false}));
+  EXPECT_EQ(RecordResult(DefaultLayout, {4, 9'000, false}, TResultBoard::Loaded, TBoardKind::Triangular),
+            (TGameResult{4, 9'000, false}));
+  EXPECT_EQ(ReadBestResult(DefaultLayout, TBoardKind::Diagonal), (TGameResult{1, 99'000, false}));
+  EXPECT_EQ(ReadBestResult(DefaultLayout, TBoardKind::Triangular), (TGameResult{4, 9'000, false}));
+  EXPECT_EQ(ReadBestResult(DefaultLayout), (TGameResult{2, 70'000, false})) << "the square record untouched";
+}
+
 }  // namespace
