@@ -13,6 +13,7 @@ void Tfrm_1::Hint() { session_->Hint(); Present(); }
 
 void Tfrm_1::SetShowSolvable(bool on) {
   settings_.ShowSolvable = on;
+  session_->SetSignWanted(on);
   if (Pond) ShowSolvableSign(*Pond, SolvableSign(), on);
   settingsKeeper_.Keep(settings_);
 }

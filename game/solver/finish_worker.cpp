@@ -2,6 +2,9 @@
 
 #include "game/solver/step_aside.h"
 
+#include <algorithm>
+#include <ctime>
+
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -37,6 +40,12 @@ void NameThisThread([[maybe_unused]] const char* name) {
 #endif
 }
 }  // namespace
+
+std::chrono::steady_clock::time_point TFinishWorker::ThreadCpuClock() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::steady_clock::time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
 
 TFinishWorker::TFinishWorker(TAnswerCallback onAnswer, TSearchLimits::TClock clock, int tableSizeLog2,
                              bool switchedOff)
@@ -85,7 +94,9 @@ TFinishWorker::TTicket TFinishWorker::Hurry() {
     std::lock_guard lock(mutex_);
     if (!latest_) return lastTicket_;
     if (latest_->lane == Hurried && latestPending_) return latest_->ticket;
-    ticket = Queue(latest_->request, Hurried, replaced);
+    TFinishRequest hurried = latest_->request;
+    hurried.budget = std::min(hurried.budget, HintBudget);
+    ticket = Queue(hurried, Hurried, replaced);
   }
   wake_.notify_all();
   if (replaced) onAnswer_(replaced->ticket, CancelledResult());

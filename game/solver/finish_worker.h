@@ -51,16 +51,23 @@ class TFinishWorker {
   // queues this one, to be searched on the idle thread. Returns its ticket; tickets grow.
   TTicket Ask(const TFinishRequest& request);
   // The player waits for the answer to the latest request: it is asked again, to be searched at
-  // normal priority, and its search on the idle thread stops (answered Cancelled). Returns the
+  // normal priority with a budget of HintBudget at most, and its search on the idle thread stops (answered Cancelled). Returns the
   // new ticket; while the latest request is hurried and not yet answered, its ticket, and
   // nothing changes. With no request since the last CancelAll, nothing is asked and the last
   // ticket is returned.
   TTicket Hurry();
+  static constexpr std::chrono::milliseconds HintBudget{1000};
   // Stops the running request and drops a waiting one (both answered Cancelled).
   void CancelAll();
 
  private:
   enum TLane : std::size_t { Idle, Hurried, Lanes };
+ public:
+  // The CPU time of the calling thread, as a clock for the budgets: a search that steps aside,
+  // or that drawing keeps off its core, loses none of its budget to waiting.
+  static std::chrono::steady_clock::time_point ThreadCpuClock();
+
+ private:
   struct TJob {
     TTicket ticket = 0;
     TFinishRequest request;

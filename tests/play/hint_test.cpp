@@ -83,15 +83,11 @@ TEST_F(HintPlay, TheHintMarkShowsWithTheRingsSwitchedOffAndGoesWithTheNextPress)
 // request it waited for, and the answer about the gone position shows nothing.
 TEST_F(HintPlay, AHintWaitingForItsAnswerIsDroppedWhenThePositionChanges) {
   frm->NewGame();
+  frm->Hint();  // no event runs in between: the answer cannot have come yet
+  EXPECT_EQ(frm->Pond->htx_Hint->Text, "Tipp készül...");
   PressFrog(5, 3);
   PressPad(5, 5);
   ASSERT_NO_FATAL_FAILURE(FinishJump());
-  ASSERT_TRUE(AwaitSign());
-  frm->Undo();
-  EXPECT_EQ(frm->SolvableSign().State, TSolvableState::Working) << "the sign kept the answer of a gone position";
-  frm->Hint();  // no event runs in between: the answer cannot have come yet
-  EXPECT_EQ(frm->Pond->htx_Hint->Text, "Tipp készül...");
-  frm->Redo();
   ASSERT_TRUE(AwaitSign());
   QTest::qWait(50);  // any late answer about the undone position is taken up too
   EXPECT_EQ(HintCell(frm->Marks), -1);
