@@ -229,11 +229,17 @@ void TPlaySession::AskFinish(std::optional<TJump> madeJump) {
     ThinkOn();
     return;
   }
+  askedTicket_ = ask_(Question());
+  pending_ = true;
+}
+
+// The live position, its target pad and its board's kind.
+TFinishRequest TPlaySession::Question() const {
   TFinishRequest request;
   request.position = game_.Board();
   request.target = game_.Origin().TargetCell;
-  askedTicket_ = ask_(request);
-  pending_ = true;
+  request.kind = game_.Kind();
+  return request;
 }
 
 // An answer to an older question is about a position that is gone: dropped.
@@ -276,9 +282,7 @@ void TPlaySession::Remember() {
 void TPlaySession::ThinkOn() {
   if (pending_ || proved_ || !answered_ || !signWanted_ || !seen_ || game_.IsOver()) return;
   if (round_ >= std::size(ThinkingBudgetsMs)) return;
-  TFinishRequest request;
-  request.position = game_.Board();
-  request.target = game_.Origin().TargetCell;
+  TFinishRequest request = Question();
   request.budget = std::chrono::milliseconds(ThinkingBudgetsMs[round_++]);
   askedTicket_ = ask_(request);
   pending_ = true;

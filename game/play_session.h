@@ -138,6 +138,7 @@ class TPlaySession {
   void EndAnimation();
   void JumpTo(int landing);
   void AskFinish(std::optional<TJump> madeJump = std::nullopt);
+  TFinishRequest Question() const;
   void ThinkOn();
   void StopThinking();
   void ApplyHint();

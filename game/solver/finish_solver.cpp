@@ -56,11 +56,11 @@ std::vector<TJump> PlayedToItsEnd(const TSolverBoard& board, TFrogMask frogs, st
   for (const TJump& jump : line) frogs ^= CellBit(jump.origin) ^ CellBit(jump.middle) ^ CellBit(jump.landing);
   for (bool jumped = true; jumped;) {
     jumped = false;
-    for (int dir = 0; dir < TSolverBoard::Directions && !jumped; ++dir)
+    for (int dir = 0; dir < board.Directions() && !jumped; ++dir)
       if (const TFrogMask origins = board.JumpOrigins(frogs, dir)) {
         const int origin = LowestCell(origins);
-        line.push_back(TSolverBoard::JumpOf(origin, dir));
-        frogs = TSolverBoard::Apply(frogs, origin, dir);
+        line.push_back(board.JumpOf(origin, dir));
+        frogs = board.Apply(frogs, origin, dir);
         jumped = true;
       }
   }
@@ -82,8 +82,7 @@ int MiddlePad(const TSolverBoard& board) {
 std::vector<int> PadsByDistance(const TSolverBoard& board, TFrogMask cells, int from) {
   std::vector<std::pair<int, int>> byDistance;
   ForEachCell(cells & board.Pads(), [&](int cell) {
-    const int dr = RowOf(cell) - RowOf(from), dc = ColOf(cell) - ColOf(from);
-    byDistance.emplace_back(dr * dr + dc * dc, cell);
+    byDistance.emplace_back(board.SquaredDistance(cell, from), cell);
   });
   std::sort(byDistance.begin(), byDistance.end());
   std::vector<int> pads;
@@ -125,12 +124,15 @@ void TFinishSolver::ConsiderLine(TFrogMask frogs, std::vector<TJump> line) {
 }
 
 TFinishSolver::TFinishSolver(const TBoard& layout, int tableSizeLog2)
-    : board_(layout),
+    : TFinishSolver(layout, TBoardKind::Square, tableSizeLog2) {}
+
+TFinishSolver::TFinishSolver(const TBoard& layout, TBoardKind kind, int tableSizeLog2)
+    : board_(layout, kind),
       allSymmetries_(board_.SymmetriesFixing(std::nullopt)),
       fewestTable_(tableSizeLog2),
       targetTable_(tableSizeLog2) {}
 
-bool TFinishSolver::Serves(const TBoard& position) const { return TSolverBoard(position).Pads() == board_.Pads(); }
+bool TFinishSolver::Serves(const TBoard& position) const { return TSolverBoard::PadsOf(position) == board_.Pads(); }
 
 const TFinishCellTest& TFinishSolver::TestFor(int cell) {
   if (!cellTests_[cell]) cellTests_[cell] = std::make_unique<TFinishCellTest>(MakeFinishCellTests(board_, CellBit(cell)).at(0));
@@ -331,9 +333,9 @@ void TFinishSolver::FindFewest(TFrogMask frogs, TSearchBudget& budget, TFinishRe
   result.fewestProved = true;
 }
 
-TBoard PlayJumps(TBoard board, const std::vector<TJump>& jumps) {
+TBoard PlayJumps(TBoard board, const std::vector<TJump>& jumps, TBoardKind kind) {
   for (const TJump& jump : jumps) {
-    const std::optional<TJump> legal = TryJump(board, jump.origin, jump.landing);
+    const std::optional<TJump> legal = TryJump(board, jump.origin, jump.landing, kind);
     if (!legal || !(*legal == jump)) throw std::logic_error("a jump the rule does not allow");
     ApplyJump(board, *legal);
   }

@@ -149,8 +149,8 @@ TFinishResult TFinishWorker::Answer(const TFinishRequest& request, std::stop_tok
   if (jobStop.stop_requested()) return CancelledResult();
   if (switchedOff_) return {};
   std::unique_ptr<TFinishSolver>& solver = solvers_[lane];
-  if (!solver || !solver->Serves(request.position))
-    solver = std::make_unique<TFinishSolver>(request.position, tableSizeLog2_);
+  if (!solver || !solver->Serves(request.position, request.kind))
+    solver = std::make_unique<TFinishSolver>(request.position, request.kind, tableSizeLog2_);
   TSearchLimits limits;
   limits.stop = jobStop;
   limits.clock = clock_;

@@ -30,6 +30,7 @@
 struct TFinishRequest {
   TBoard position{};
   std::optional<int> target;  // the board's target pad; none: one frog anywhere is best
+  TBoardKind kind = TBoardKind::Square;
   std::chrono::milliseconds budget{1000};
   std::uint64_t maxNodes = std::numeric_limits<std::uint64_t>::max();
 };

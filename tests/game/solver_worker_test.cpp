@@ -10,6 +10,7 @@
 #include <mutex>
 #include <vector>
 
+#include "board_builder.h"
 #include "game/can_move.h"
 #include "game/layouts.h"
 #include "game/pond_game.h"
@@ -344,6 +345,27 @@ TEST(SolverWorker, FollowingTheHintFromNewGameEndsWithOneFrogOnTheCentre) {
   EXPECT_EQ(jumps, 43);
   EXPECT_EQ(game.FrogCount(), 1);
   EXPECT_EQ(game.Board()[Centre], cellFrog);
+}
+
+// A request names its board's kind: the same pads asked as a triangle and as a square board get
+// each their own solver and their own answer.
+TEST(SolverWorker, AnswersUnderTheRequestsBoardKind) {
+  const TBoard triangle = FifteenHoleTriangle();
+  TAnswers answers;
+  TFinishWorker worker([&](auto ticket, const TFinishResult& result) { answers.Add(ticket, result); });
+  TFinishRequest request;
+  request.position = triangle;
+  request.target = CellIndex(1, 1);
+  request.budget = std::chrono::hours(1);
+  request.kind = TBoardKind::Triangular;
+  const TFinishResult asTriangle = answers.Await(worker.Ask(request));
+  EXPECT_EQ(asTriangle.kind, TFinishKind::OnTarget);
+  EXPECT_EQ(asTriangle.jumps.size(), 13u);
+  request.kind = TBoardKind::Square;
+  const TFinishResult asSquare = answers.Await(worker.Ask(request));
+  EXPECT_EQ(asSquare.kind, TFinishKind::FewestFrogs) << "along rows and columns only, the triangle never clears";
+  request.kind = TBoardKind::Triangular;
+  EXPECT_EQ(answers.Await(worker.Ask(request)).kind, TFinishKind::OnTarget);
 }
 
 // However tight the budget, a position with a jump gets a line: legal, played to its end, its
