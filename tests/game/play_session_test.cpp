@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
+#include "game/can_move.h"
 
 #include "game/layouts.h"
 #include "game/play_session.h"
@@ -600,4 +604,73 @@ TEST(PlaySessionThinking, FollowingBestFoundHintsNeverLeavesMoreFrogsThanAnnounc
     if (!t.session.End()) t.AnswerLatest(solveLatest(1));  // a far worse line: a single node
   }
   EXPECT_LE(t.session.Game().FrogCount(), announced);
+}
+
+namespace {
+// The worker's answers, handed to the test's thread as a window hands them to its own.
+class TAnswerQueue {
+ public:
+  void Push(std::uint64_t ticket, const TFinishResult& result) {
+    std::lock_guard lock(mutex_);
+    answers_.emplace_back(ticket, result);
+    added_.notify_all();
+  }
+  std::pair<std::uint64_t, TFinishResult> Pop() {
+    std::unique_lock lock(mutex_);
+    added_.wait(lock, [&] { return !answers_.empty(); });
+    auto answer = answers_.front();
+    answers_.erase(answers_.begin());
+    return answer;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable added_;
+  std::vector<std::pair<std::uint64_t, TFinishResult>> answers_;
+};
+
+// A position of the built-in pond after 16 seeded random jumps: one frog is out of reach, which
+// the solver proves with about 10,000 positions searched, not with 2,500.
+TBoard ProvedDeadOnlyWithMoreTime() {
+  std::uint32_t seed = 12;
+  TBoard board = DefaultLayout;
+  for (int jump = 0; jump < 16; ++jump) {
+    const std::vector<TJump> jumps = LegalJumps(board);
+    seed = seed * 1664525u + 1013904223u;
+    ApplyJump(board, jumps[(seed >> 8) % jumps.size()]);
+  }
+  return board;
+}
+}  // namespace
+
+// The sign goes grey, then amber in a later round: the solver's clock is stepped 100 ms at each
+// look (every 256 positions), so a second of budget is some 2,500 positions whatever the load.
+TEST(PlaySessionThinking, TheSignTurnsAmberInALaterRound) {
+  std::chrono::steady_clock::time_point now{};
+  std::mutex clockMutex;
+  TAnswerQueue answers;
+  TFinishWorker worker([&](std::uint64_t ticket, const TFinishResult& result) { answers.Push(ticket, result); },
+                       [&] {
+                         std::lock_guard lock(clockMutex);
+                         return now += std::chrono::milliseconds(100);
+                       });
+  std::vector<std::int64_t> budgets;
+  TPlaySession session([] { return std::int64_t{0}; }, [&](const TFinishRequest& request) {
+    budgets.push_back(request.budget.count());
+    return worker.Ask(request);
+  });
+  session.Start(ProvedDeadOnlyWithMoreTime(), {});
+  std::vector<TSolvableState> signs;
+  // Every question gets one answer; the rounds end by themselves.
+  for (std::size_t answered = 0; answered < budgets.size();) {
+    const auto [ticket, result] = answers.Pop();
+    ++answered;
+    if (result.kind == TFinishKind::Cancelled) continue;
+    session.Answered(ticket, result);
+    signs.push_back(session.Sign().State);
+    if (signs.back() != TSolvableState::Working) break;
+  }
+  ASSERT_GE(signs.size(), 2u);
+  EXPECT_EQ(signs.front(), TSolvableState::Working) << "settled by the first answer already";
+  EXPECT_EQ(signs.back(), TSolvableState::Unreachable);
 }
