@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -88,6 +89,9 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
 
   // The clock the game reads (days, as NowAsDateTime); tests put in their own.
   void SetClock(std::function<double()> now) { clock_ = std::move(now); }
+  // The clock of the solver's budgets (the solver thread's CPU time); tests step their own. The
+  // game in play is started again, its questions asked under the new clock.
+  void UseSolverClock(std::function<std::chrono::steady_clock::time_point()> clock);
   double Now() const { return clock_(); }
 
   TCellTable CellTable{};

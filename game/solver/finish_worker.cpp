@@ -115,6 +115,11 @@ void TFinishWorker::CancelAll() {
   if (dropped) onAnswer_(dropped->ticket, CancelledResult());
 }
 
+void TFinishWorker::SetClock(TSearchLimits::TClock clock) {
+  std::lock_guard lock(mutex_);
+  clock_ = std::move(clock);
+}
+
 void TFinishWorker::Run(std::stop_token stop, TLane lane) {
   NameThisThread(lane == Idle ? "solver" : "solver-hint");
   if (lane == Idle) LowerThisThreadToIdle();
@@ -151,10 +156,15 @@ TFinishResult TFinishWorker::Answer(const TFinishRequest& request, std::stop_tok
   std::unique_ptr<TFinishSolver>& solver = solvers_[lane];
   if (!solver || !solver->Serves(request.position, request.kind))
     solver = std::make_unique<TFinishSolver>(request.position, request.kind, tableSizeLog2_);
+  TSearchLimits::TClock clock;
+  {
+    std::lock_guard lock(mutex_);
+    clock = clock_;
+  }
   TSearchLimits limits;
   limits.stop = jobStop;
-  limits.clock = clock_;
-  limits.deadline = clock_() + request.budget;
+  limits.clock = clock;
+  limits.deadline = clock() + request.budget;
   limits.maxNodes = request.maxNodes;
   // The idle search reads its clock between steps: there it steps aside while frames are drawn,
   // waking at once when it is stopped.
@@ -165,9 +175,9 @@ TFinishResult TFinishWorker::Answer(const TFinishRequest& request, std::stop_tok
     stopped.wait_for(lock, jobStop, pause, [] { return false; });
   });
   if (lane == Idle)
-    limits.clock = [this, &aside] {
+    limits.clock = [&clock, &aside] {
       aside.Step();
-      return clock_();
+      return clock();
     };
   return solver->Solve(request.position, request.target, limits);
 }

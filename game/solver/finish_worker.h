@@ -60,6 +60,8 @@ class TFinishWorker {
   static constexpr std::chrono::milliseconds HintBudget{1000};
   // Stops the running request and drops a waiting one (both answered Cancelled).
   void CancelAll();
+  // The clock of the budgets from the next request on (tests step one of their own).
+  void SetClock(TSearchLimits::TClock clock);
 
  private:
   enum TLane : std::size_t { Idle, Hurried, Lanes };
@@ -81,7 +83,7 @@ class TFinishWorker {
   TFinishResult Answer(const TFinishRequest& request, std::stop_token jobStop, TLane lane);
 
   TAnswerCallback onAnswer_;
-  TSearchLimits::TClock clock_;
+  TSearchLimits::TClock clock_;  // under mutex_; each request searches with a copy
   int tableSizeLog2_;
   bool switchedOff_;
   std::array<std::unique_ptr<TFinishSolver>, Lanes> solvers_;  // each its lane's thread only; kept while the pads stay the same

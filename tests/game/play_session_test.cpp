@@ -6,7 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "game/can_move.h"
+#include "tests/game/seeded_play.h"
 
 #include "game/layouts.h"
 #include "game/play_session.h"
@@ -631,16 +631,7 @@ class TAnswerQueue {
 
 // A position of the built-in pond after 16 seeded random jumps: one frog is out of reach, which
 // the solver proves with about 10,000 positions searched, not with 2,500.
-TBoard ProvedDeadOnlyWithMoreTime() {
-  std::uint32_t seed = 12;
-  TBoard board = DefaultLayout;
-  for (int jump = 0; jump < 16; ++jump) {
-    const std::vector<TJump> jumps = LegalJumps(board);
-    seed = seed * 1664525u + 1013904223u;
-    ApplyJump(board, jumps[(seed >> 8) % jumps.size()]);
-  }
-  return board;
-}
+TBoard ProvedDeadOnlyWithMoreTime() { return AfterSeededJumps(12, 16); }
 }  // namespace
 
 // The sign goes grey, then amber in a later round: the solver's clock is stepped 100 ms at each

@@ -12,6 +12,7 @@
 
 #include "board_builder.h"
 #include "game/can_move.h"
+#include "tests/game/seeded_play.h"
 #include "game/layouts.h"
 #include "game/pond_game.h"
 #include "game/solver/finish_worker.h"
@@ -376,17 +377,7 @@ TEST(SolverLimits, EveryBudgetGivesALineThatEnds) {
   std::vector<TBoard> positions;
   for (const std::size_t played : {0u, 3u, 10u, 20u})
     positions.push_back(PlayJumps(DefaultLayout, {centre.begin(), centre.begin() + played}));
-  std::uint32_t seed = 7;
-  for (const int played : {6, 12, 18}) {
-    TBoard board = DefaultLayout;
-    for (int jump = 0; jump < played; ++jump) {
-      const std::vector<TJump> jumps = LegalJumps(board);
-      ASSERT_FALSE(jumps.empty());
-      seed = seed * 1664525u + 1013904223u;
-      ApplyJump(board, jumps[(seed >> 8) % jumps.size()]);
-    }
-    positions.push_back(board);
-  }
+  for (const int played : {6, 12, 18}) positions.push_back(AfterSeededJumps(7, played));
   for (const TBoard& position : positions)
     for (const std::uint64_t maxNodes : {1ull, 50ull, 2'000ull, 30'000ull}) {
       SCOPED_TRACE(testing::Message() << CountFrogs(position) << " frogs, " << maxNodes << " nodes");
