@@ -89,7 +89,8 @@ void Bench(const TBoardToPlay& board, bool good, const TOptions& options) {
   TFinishSolver solver(board.layout, board.kind);  // one per board, as the game keeps one
   std::vector<TCheckpoint> checkpoints(options.seconds.size());
   int withJump = 0, hinted = 0, provedAtEnd = 0, hintBest = 0, gapSum = 0, gapMost = 0;
-  std::vector<double> hintWallMs;
+  int unproved = 0, unprovedHinted = 0;  // of the positions with a jump whose 1 s answer is not proved
+  std::vector<double> hintWallMs, unprovedWallMs;
   const std::vector<double> rounds{1, 1, 4, 16, 60};  // seconds: the first answer, then the rounds
   for (const TBoard& position : positions) {
     TSolvableSign sign;
@@ -134,6 +135,11 @@ void Bench(const TBoardToPlay& board, bool good, const TOptions& options) {
     if (!legal.empty()) {
       ++withJump;
       if (!first->jumps.empty()) ++hinted;
+      if (!ProvedBest(*first)) {
+        ++unproved;
+        unprovedHinted += !first->jumps.empty();
+        unprovedWallMs.push_back(hintWallMs.back());
+      }
       if (last && ProvedBest(*last)) {
         ++provedAtEnd;
         const int gap = first->frogsLeft - last->frogsLeft;
@@ -156,6 +162,8 @@ void Bench(const TBoardToPlay& board, bool good, const TOptions& options) {
               "frogs more: total %d, at most %d\n",
               hinted, withJump, Quantile(hintWallMs, 0.5), Quantile(hintWallMs, 1.0), options.seconds.back(), provedAtEnd,
               hintBest, provedAtEnd ? 100.0 * hintBest / provedAtEnd : 0.0, gapSum, gapMost);
+  std::printf("  not proved in 1 s: %d positions with a jump, a best-found jump for %d (wall median %.0f ms, max %.0f ms)\n",
+              unproved, unprovedHinted, Quantile(unprovedWallMs, 0.5), Quantile(unprovedWallMs, 1.0));
   std::fflush(stdout);
 }
 
