@@ -52,11 +52,12 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
   // The solver's answers come from its thread; the window takes them up on its own.
   finish_ = std::make_unique<TFinishWorker>([this](TFinishWorker::TTicket ticket, const TFinishResult& result) {
     QMetaObject::invokeMethod(this, [this, ticket, result] { FinishAnswered(ticket, result); }, Qt::QueuedConnection);
-  }, TSearchLimits{}.clock, kFinishTableSizeLog2, SolverSwitchedOff());
+  }, &TFinishWorker::ThreadCpuClock, kFinishTableSizeLog2, SolverSwitchedOff());
   session_ = std::make_unique<TPlaySession>(
       [this] { return static_cast<std::int64_t>(std::llround(Now() * kMsPerDayOfClock)); },
       [this](const TFinishRequest& request) { return finish_->Ask(request); },
-      [this] { return finish_->Hurry(); });
+      [this] { return finish_->Hurry(); }, [this] { finish_->CancelAll(); });
+  session_->SetSignWanted(settings_.ShowSolvable);
 
   BuildGameMenu(*menuBar(), *this, *this, [this](QAction* item) { MenuClick(item); }, settings_,
                 {[this](bool on) { SetSetting(&TPlayerSettings::Sound, on); },
@@ -94,6 +95,7 @@ void Tfrm_1::SetUpPresenter() {
 // playing (the sound manager runs on); the rings and the sign show as the settings now say.
 void Tfrm_1::SetSetting(bool TPlayerSettings::*setting, bool on) {
   settings_.*setting = on;
+  session_->SetSignWanted(settings_.ShowSolvable);
   if (fmd_1) fmd_1->SetMasterVolume(settings_.Sound ? 1.0f : 0.0f);
   if (startedUp_) Present();
   settingsKeeper_.Keep(settings_);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <cstdint>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +69,9 @@ class Tfrm_1 : public QMainWindow, public TGameMenu, public TPondParts, public T
   // The clock the game reads (days, as NowAsDateTime; kMsPerDayOfClock to a day); tests put in their own.
   static constexpr double kMsPerDayOfClock = 86400000.0;
   void SetClock(std::function<double()> now) { clock_ = std::move(now); }
+  // The clock of the solver's budgets (the solver thread's CPU time); tests step their own. The
+  // game in play is started again, its questions asked under the new clock.
+  void UseSolverClock(std::function<std::chrono::steady_clock::time_point()> clock);
   double Now() const { return clock_(); }
 
   QString ElapsedText;

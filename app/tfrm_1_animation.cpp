@@ -5,6 +5,7 @@
 
 #include "app/tfrm_1.h"
 #include "engine/cadencer.h"
+#include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
 #include "scene/board_view.h"
 #include "scene/heads_up.h"
@@ -36,6 +37,7 @@ void Tfrm_1::tim_FxTimer() {
 }
 
 void Tfrm_1::tim_1Timer() {
+  session_->SetSeen(vwr_1->Seen() || vwf_1->Seen());  // the solver thinks on only for somebody who looks
   RefreshHeadsUp(*Pond, FrogCount(), session_->PlayedMs(), ElapsedText);
   StepWaterTexture(*Pond->hgf_W, Pond->mtl_W, WaterFrame);
 }

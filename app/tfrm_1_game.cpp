@@ -83,6 +83,11 @@ void Tfrm_1::FinishAnswered(std::uint64_t ticket, const TFinishResult& result) {
   Present();
 }
 
+void Tfrm_1::UseSolverClock(std::function<std::chrono::steady_clock::time_point()> clock) {
+  finish_->SetClock(std::move(clock));
+  session_->Restart();  // asked again under the new clock
+}
+
 void Tfrm_1::Hint() { session_->Hint(); Present(); }
 void Tfrm_1::Undo() { session_->Undo(); Present(); }
 void Tfrm_1::Redo() { session_->Redo(); Present(); }

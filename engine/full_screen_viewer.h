@@ -27,6 +27,7 @@ class TGLFullScreenViewer : public QObject {
   std::shared_ptr<TGpuResources> Resources;  // drawn with when set (the window view's)
 
   bool Active() const { return viewer_ != nullptr; }
+  bool Seen() const { return viewer_ && sight_ && sight_->Seen(); }
   void SetActive(bool on);
   // The live viewer while active, else nullptr.
   TGLFullScreenWindow* Viewer() const { return viewer_.get(); }

@@ -9,10 +9,14 @@ TGLSceneViewer::TGLSceneViewer(QWidget* parent) : TGLSurfaceView<QOpenGLWidget>(
 
 TGLSceneViewer::~TGLSceneViewer() = default;
 
-void TGLSceneViewer::Repaint() {
-  if (!isVisible()) return;
+bool TGLSceneViewer::Seen() {
+  if (!isVisible()) return false;
   if (!sight_) sight_ = std::make_unique<TWindowSight>(*window());
-  if (sight_->Seen()) update();
+  return sight_->Seen();
+}
+
+void TGLSceneViewer::Repaint() {
+  if (Seen()) update();
 }
 
 QColor TGLSceneViewer::BackgroundColor() const {

@@ -23,6 +23,8 @@ class TGLSceneViewer : public TGLSurfaceView<QOpenGLWidget> {
   // Asks for a frame when anybody can see the view: not while it or its window is hidden,
   // minimised or covered by other windows entirely.
   void Repaint();
+  // Whether anybody can see the view (as Repaint judges it).
+  bool Seen();
 
   std::function<void()> OnResize;
 

@@ -1,15 +1,19 @@
 #include "game/play_session.h"
 
+#include <algorithm>
+#include <chrono>
+#include <iterator>
 #include <utility>
 
+#include "game/solver/finish_solver.h"
 #include "game/solver/finish_worker.h"
 
 namespace {
 constexpr double kMsPerDay = 86400000.0;
 }  // namespace
 
-TPlaySession::TPlaySession(TMsClock now, TAskFinish ask, THurryFinish hurry)
-    : now_(std::move(now)), ask_(std::move(ask)), hurry_(std::move(hurry)) {}
+TPlaySession::TPlaySession(TMsClock now, TAskFinish ask, THurryFinish hurry, TCancelFinish cancel)
+    : now_(std::move(now)), ask_(std::move(ask)), hurry_(std::move(hurry)), cancel_(std::move(cancel)) {}
 
 void TPlaySession::Start(const TBoard& layout, const TBoardOrigin& origin) {
   PutAsideBeforeBeginning();
@@ -145,7 +149,7 @@ void TPlaySession::JumpTo(int landing) {
   newer_.reset();  // a jump in the game brought back drops the newer one
   Emit(TPlayEvent::TKind::JumpLaunched, TCue::None, -1, *jump);
   if (game_.MadeCount() == 1 && game_.Moves().size() == 1) kept_.reset();  // this game replaces the kept one
-  AskFinish();
+  AskFinish(*jump);
   if (game_.IsOver()) GameOver(TCue::End);
 }
 
@@ -191,7 +195,7 @@ void TPlaySession::Redo() {
   const TJump jump = *game_.Redo();
   lastJump_ = jump;
   Emit(TPlayEvent::TKind::JumpMadeAgain, game_.IsOver() ? TCue::None : TCue::Bubble, -1, jump);
-  AskFinish();
+  AskFinish(jump);
   if (game_.IsOver()) GameOver(TCue::End);
 }
 
@@ -222,29 +226,119 @@ bool TPlaySession::TellSettingNotKept() {
 }
 
 // The position changed: what was known about the last one goes, and the solver is asked about
-// this one. The sign is "working" until the answer comes.
-void TPlaySession::AskFinish() {
-  answered_ = false;
-  nextJump_.reset();
+// this one, unless this run learned it before. The sign is "working" until the answer comes.
+void TPlaySession::AskFinish(std::optional<TJump> madeJump) {
+  std::vector<TJump> rest;
+  if (madeJump && !line_.empty() && line_.front() == *madeJump) rest.assign(line_.begin() + 1, line_.end());
+  const bool restProved = proved_;
+  answered_ = pending_ = proved_ = false;
+  line_.clear();
+  if (!rest.empty()) {
+    line_ = std::move(rest);
+    proved_ = restProved;
+  } else {
+    lineFrogs_ = 0;
+  }
+  round_ = 0;
   hintWanted_ = false;
   hintCell_.reset();
   hintMessage_ = THintMessage::None;
   sign_ = {};
   if (!game_.Started()) return;
+  const auto known = std::find_if(known_.begin(), known_.end(), [this](const TKnown& k) {
+    return k.position == game_.Board() && k.target == game_.Origin().Target && k.kind == game_.Kind();
+  });
+  if (known != known_.end()) {
+    answered_ = true;
+    sign_ = known->sign;
+    if (known->proved || line_.empty() || known->lineFrogs < lineFrogs_) {
+      line_ = known->line;
+      proved_ = known->proved;
+      lineFrogs_ = known->lineFrogs;
+    }
+    round_ = known->rounds;
+    ThinkOn();
+    return;
+  }
+  askedTicket_ = ask_(Question());
+  pending_ = true;
+}
+
+// The live position, its target pad and its board's kind.
+TFinishRequest TPlaySession::Question() const {
   TFinishRequest request;
   request.position = game_.Board();
   request.target = game_.Origin().Target;
   request.kind = game_.Kind();
-  askedTicket_ = ask_(request);
+  return request;
 }
 
 // An answer to an older question is about a position that is gone: dropped.
 void TPlaySession::Answered(std::uint64_t ticket, const TFinishResult& result) {
   if (ticket != askedTicket_ || result.kind == TFinishKind::Cancelled) return;
-  answered_ = true;
-  if (!result.jumps.empty()) nextJump_ = result.jumps.front();
-  sign_ = SignOfAnswer(result);
+  pending_ = false;
+  TakeAnswer(result);
+  Remember();
   if (hintWanted_) ApplyHint();
+  ThinkOn();
+}
+
+// A later round knows at least as much: what an earlier one proved stays, and its line is kept
+// unless the new one is proved or leaves fewer frogs.
+void TPlaySession::TakeAnswer(const TFinishResult& result) {
+  const bool proved = ProvedBest(result);
+  const bool betterLine =
+      line_.empty() || proved || (!proved_ && !result.jumps.empty() && result.frogsLeft < lineFrogs_);
+  if (betterLine) {
+    line_ = result.jumps;
+    proved_ = proved;
+    lineFrogs_ = result.frogsLeft;
+  }
+  const TSolvableSign sign = SignOfAnswer(result);
+  if (sign_.State == TSolvableState::Working || sign.State != TSolvableState::Working)
+    if (!(sign_.State == sign.State && sign_.AtLeast > sign.AtLeast)) sign_ = sign;
+  answered_ = true;
+}
+
+void TPlaySession::Remember() {
+  const auto known = std::find_if(known_.begin(), known_.end(), [this](const TKnown& k) {
+    return k.position == game_.Board() && k.target == game_.Origin().Target && k.kind == game_.Kind();
+  });
+  if (known != known_.end()) known_.erase(known);
+  if (known_.size() == KnownPositions) known_.erase(known_.begin());
+  known_.push_back({game_.Board(), game_.Origin().Target, game_.Kind(), sign_, line_, proved_, lineFrogs_, round_});
+}
+
+// The next, longer round while the best finish is not proved and somebody looks at the sign.
+void TPlaySession::ThinkOn() {
+  if (pending_ || proved_ || !answered_ || !signWanted_ || !seen_ || game_.IsOver()) return;
+  if (round_ >= std::size(ThinkingBudgetsMs)) return;
+  TFinishRequest request = Question();
+  request.budget = std::chrono::milliseconds(ThinkingBudgetsMs[round_++]);
+  askedTicket_ = ask_(request);
+  pending_ = true;
+}
+
+// Thinking stops while nobody would see what it learns; the round cut short is asked again later.
+void TPlaySession::SetSignWanted(bool wanted) {
+  signWanted_ = wanted;
+  if (wanted) ThinkOn();
+  else StopThinking();
+}
+
+void TPlaySession::SetSeen(bool seen) {
+  if (seen == seen_) return;
+  seen_ = seen;
+  if (seen) ThinkOn();
+  else StopThinking();
+}
+
+void TPlaySession::StopThinking() {
+  if (!pending_ || round_ == 0 || hintWanted_) return;  // the first answer and a hint still come
+  pending_ = false;
+  --round_;
+  askedTicket_ = 0;  // whatever still comes of the round stopped is dropped (no ticket is 0)
+  if (cancel_) cancel_();
 }
 
 void TPlaySession::Hint() {
@@ -253,11 +347,14 @@ void TPlaySession::Hint() {
     hintMessage_ = THintMessage::NoJumpLeft;
     return;
   }
-  // Not known yet, or the idle search ran out of time: a player who waits has it searched again.
-  if (!answered_ || (!nextJump_ && hurry_)) {
+  // Not known yet, or no line known: a player who waits has it searched at once.
+  if (line_.empty() && (!answered_ || hurry_)) {
     hintWanted_ = true;  // the answer shows it
     hintMessage_ = THintMessage::Working;
-    if (hurry_) askedTicket_ = hurry_();  // the player waits: searched at normal priority
+    if (hurry_) {
+      askedTicket_ = hurry_();  // the player waits: searched at normal priority
+      pending_ = true;
+    }
     return;
   }
   ApplyHint();
@@ -267,13 +364,11 @@ void TPlaySession::Hint() {
 // cursor there, so a press of the cursor's cell makes the jump. The board itself does not change.
 void TPlaySession::ApplyHint() {
   hintWanted_ = false;
-  if (!nextJump_ || !game_.TryJump(nextJump_->origin, nextJump_->landing)) {
-    hintMessage_ = THintMessage::NoHint;
-    return;
-  }
   hintMessage_ = THintMessage::None;
+  if (line_.empty() || !game_.TryJump(line_.front().origin, line_.front().landing)) return;  // the solver is off
+  if (!proved_) hintMessage_ = THintMessage::BestFound;
   hintUsed_ = true;
-  const TJump jump = *nextJump_;
+  const TJump jump = line_.front();
   Press({TPickKind::Frog, jump.origin});
   hintCell_ = jump.landing;
   cursor_ = jump.landing;

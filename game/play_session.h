@@ -24,6 +24,8 @@ using TMsClock = std::function<std::int64_t()>;
 using TAskFinish = std::function<std::uint64_t(const TFinishRequest&)>;
 // The latest question asked again at once for a player who waits (a hint); its new ticket.
 using THurryFinish = std::function<std::uint64_t()>;
+// Stops the question being searched (its answer is no longer wanted).
+using TCancelFinish = std::function<void()>;
 
 // The last jump's animation as play knows it.
 enum class TFlight {
@@ -34,7 +36,8 @@ enum class TFlight {
 
 // The line below the panel; SettingNotKept is the window's, said on that line until the position changes.
 // EarlierGame: a beginning put the game before it aside, for Undo to bring back.
-enum class THintMessage { None, Working, NoJumpLeft, NoHint, SettingNotKept, EarlierGame };
+// BestFound: the hint's jump leads the best line found, not proved the best (HintFrogsLeft frogs).
+enum class THintMessage { None, Working, NoJumpLeft, BestFound, SettingNotKept, EarlierGame };
 
 enum class TCue { None, Frog, Bubble, End };
 
@@ -66,7 +69,7 @@ struct TPlayEvent {
 
 class TPlaySession {
  public:
-  TPlaySession(TMsClock now, TAskFinish ask, THurryFinish hurry = {});
+  TPlaySession(TMsClock now, TAskFinish ask, THurryFinish hurry = {}, TCancelFinish cancel = {});
 
   // Beginnings. Each ends what is left of a jump and drops the selection; a shown cursor starts
   // again on the new board.
@@ -108,8 +111,13 @@ class TPlaySession {
   void RepairSelector();
   void SceneStepFailed();
 
-  // The solver's side: the answer to a question (only the latest question's counts).
+  // The solver's side: the answer to a question (only the latest question's counts). While the
+  // best finish is not proved, the solver goes on thinking in longer rounds (ThinkingBudgets),
+  // as long as the sign is wanted, somebody sees the window and the game is not over.
   void Answered(std::uint64_t ticket, const TFinishResult& result);
+  void SetSignWanted(bool wanted);
+  void SetSeen(bool seen);
+  static constexpr std::int64_t ThinkingBudgetsMs[] = {1000, 4000, 16000, 60000};
 
   std::vector<TPlayEvent> TakeEvents() { return std::exchange(events_, {}); }
 
@@ -123,6 +131,7 @@ class TPlaySession {
   std::vector<int> Targets() const;
   std::optional<int> HintCell() const { return hintCell_; }
   THintMessage HintMessage() const { return hintMessage_; }
+  int HintFrogsLeft() const { return lineFrogs_; }  // at the end of the best line found
   const TSolvableSign& Sign() const { return sign_; }
   bool HintUsed() const { return hintUsed_; }
   // The time played: 0 before any game; once the game is over, the time at its end.
@@ -144,7 +153,10 @@ class TPlaySession {
   void SwapWithAside(std::optional<TAsideGame>& from, std::optional<TAsideGame>& to);
   void EndAnimation();
   void JumpTo(int landing);
-  void AskFinish();
+  void AskFinish(std::optional<TJump> madeJump = std::nullopt);
+  TFinishRequest Question() const;
+  void ThinkOn();
+  void StopThinking();
   void ApplyHint();
   void GameOver(TCue cue);
   void Emit(TPlayEvent::TKind kind, TCue cue = TCue::None, int cell = -1, TJump jump = {});
@@ -152,6 +164,7 @@ class TPlaySession {
   TMsClock now_;
   TAskFinish ask_;
   THurryFinish hurry_;
+  TCancelFinish cancel_;
   TPondGame game_;
   std::optional<TKeptGame> kept_;
   // One step each way, not a chain: the game before the last beginning, and the newer one it
@@ -167,7 +180,29 @@ class TPlaySession {
   // the live one.
   std::uint64_t askedTicket_ = 0;
   bool answered_ = false;
-  std::optional<TJump> nextJump_;  // its first jump; none when unknown or no jump is left
+  // Its line of jumps (the hint offers the first); empty when unknown or no jump is left. A jump
+  // along it keeps the rest for the next position, unless an answer there does better.
+  std::vector<TJump> line_;
+  bool proved_ = false;            // the line's finish is proved the best
+  int lineFrogs_ = 0;              // frogs left by the line
+  bool pending_ = false;           // a question about the live position is being searched
+  std::size_t round_ = 0;          // thinking rounds asked for the live position
+  bool signWanted_ = true, seen_ = true;
+  // What was learned about positions met earlier in this run (undo, redo, restart meet them again).
+  struct TKnown {
+    TBoard position;
+    std::optional<int> target;
+    TBoardKind kind;
+    TSolvableSign sign;
+    std::vector<TJump> line;
+    bool proved;
+    int lineFrogs;
+    std::size_t rounds;
+  };
+  std::vector<TKnown> known_;  // the latest last, at most KnownPositions
+  static constexpr std::size_t KnownPositions = 256;
+  void TakeAnswer(const TFinishResult& result);
+  void Remember();
   bool hintWanted_ = false;        // the hint came before the answer: the answer shows it
   bool hintUsed_ = false;
   THintMessage hintMessage_ = THintMessage::None;

@@ -27,11 +27,12 @@ const char* SampleOf(TCue cue) {
 }
 }  // namespace
 
-QString HintMessageText(THintMessage message) {
+QString HintMessageText(THintMessage message, int frogsLeft) {
   switch (message) {
     case THintMessage::Working: return QCoreApplication::translate("Tfrm_1", "Tipp készül...");
     case THintMessage::NoJumpLeft: return QCoreApplication::translate("Tfrm_1", "Nincs több ugrás.");
-    case THintMessage::NoHint: return QCoreApplication::translate("Tfrm_1", "Erre most nincs tipp.");
+    case THintMessage::BestFound:
+      return QCoreApplication::translate("Tfrm_1", "Tipp: a legjobb talált folytatás, %1 béka").arg(frogsLeft);
     case THintMessage::SettingNotKept: return QCoreApplication::translate("TSettingsKeeper", "A beállítás nem menthető.");
     case THintMessage::EarlierGame: return QCoreApplication::translate("Tfrm_1", "Az előző játék: Ctrl+Z");
     case THintMessage::None: break;
@@ -56,7 +57,7 @@ void TPlayPresenter::Present(TPlaySession& session, bool showTargets, bool showS
     ShowHintAt(parts_.Marks, *session.HintCell());
   else
     HideHint(parts_.Marks);
-  p.htx_Hint->Text = HintMessageText(session.HintMessage()).toStdString();
+  p.htx_Hint->Text = HintMessageText(session.HintMessage(), session.HintFrogsLeft()).toStdString();
   const std::pair<TSolvableSign, bool> sign{session.Sign(), showSolvable};
   if (shownSign_ != sign) ShowSolvableSign(p, sign.first, sign.second);
   shownSign_ = sign;

@@ -48,4 +48,5 @@ class TPlayPresenter {
 };
 
 // The line below the panel for a hint message, in the player's language.
-QString HintMessageText(THintMessage message);
+// The hint's line; frogsLeft: at the end of the best line found (BestFound).
+QString HintMessageText(THintMessage message, int frogsLeft = 0);

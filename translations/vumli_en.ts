@@ -241,8 +241,8 @@
         <translation>Working out a hint...</translation>
     </message>
     <message>
-        <source>Erre most nincs tipp.</source>
-        <translation>No hint for this position now.</translation>
+        <source>Tipp: a legjobb talált folytatás, %1 béka</source>
+        <translation>Hint: the best line found so far, %1 frogs</translation>
     </message>
     <message>
         <source>Kamera alaphelyzetbe</source>

@@ -51,14 +51,21 @@ void SetOneFrog(TFinishResult& result, TFinishKind kind) {
   result.fewestProved = true;
 }
 
-TFinishResult Stopped(const TSearchBudget& budget, TOneFrog oneFrog) {
-  TFinishResult result;
-  result.kind = budget.Cancelled() ? TFinishKind::Cancelled : TFinishKind::Unknown;
-  result.oneFrog = budget.Cancelled() ? TOneFrog::Unknown : oneFrog;
-  result.nodes = budget.Nodes();
-  return result;
+// The jumps of `line`, then the first jump there is until none is left: a line that ends.
+std::vector<TJump> PlayedToItsEnd(const TSolverBoard& board, TFrogMask frogs, std::vector<TJump> line) {
+  for (const TJump& jump : line) frogs ^= CellBit(jump.origin) ^ CellBit(jump.middle) ^ CellBit(jump.landing);
+  for (bool jumped = true; jumped;) {
+    jumped = false;
+    for (int dir = 0; dir < board.Directions() && !jumped; ++dir)
+      if (const TFrogMask origins = board.JumpOrigins(frogs, dir)) {
+        const int origin = LowestCell(origins);
+        line.push_back(board.JumpOf(origin, dir));
+        frogs = board.Apply(frogs, origin, dir);
+        jumped = true;
+      }
+  }
+  return line;
 }
-
 // The pad frogs are drawn to when no target is given: the pad nearest the middle of all pads.
 int MiddlePad(const TSolverBoard& board) {
   int rows = 0, cols = 0, pads = 0;
@@ -83,6 +90,38 @@ std::vector<int> PadsByDistance(const TSolverBoard& board, TFrogMask cells, int 
   return pads;
 }
 }  // namespace
+
+bool ProvedBest(const TFinishResult& result) {
+  return result.kind == TFinishKind::OnTarget || result.kind == TFinishKind::OneFrog ||
+         (result.kind == TFinishKind::FewestFrogs && result.fewestProved);
+}
+
+// A search cut short by its budget still answers with the best line it found; a stopped one
+// with nothing (its position is gone).
+TFinishResult TFinishSolver::Stopped(const TSearchBudget& budget, TOneFrog oneFrog, TFrogMask frogs) {
+  TFinishResult result;
+  result.kind = budget.Cancelled() ? TFinishKind::Cancelled : TFinishKind::Unknown;
+  result.oneFrog = budget.Cancelled() ? TOneFrog::Unknown : oneFrog;
+  result.nodes = budget.Nodes();
+  if (budget.Cancelled()) return result;
+  ConsiderLine(frogs, {});  // a line even when no search got as far as one
+  result.jumps = bestLine_;
+  result.frogsLeft = bestLineFrogs_;
+  return result;
+}
+
+// Fewer frogs first; of as many, one frog on the target.
+void TFinishSolver::ConsiderLine(TFrogMask frogs, std::vector<TJump> line) {
+  line = PlayedToItsEnd(board_, frogs, std::move(line));
+  const int left = CountBits(frogs) - static_cast<int>(line.size());
+  bool onTarget = false;
+  if (left == 1 && lineTarget_ && !line.empty()) onTarget = line.back().landing == *lineTarget_;
+  if (!bestLine_.empty() && (left > bestLineFrogs_ || (left == bestLineFrogs_ && (bestLineOnTarget_ || !onTarget))))
+    return;
+  bestLine_ = std::move(line);
+  bestLineFrogs_ = left;
+  bestLineOnTarget_ = onTarget;
+}
 
 TFinishSolver::TFinishSolver(const TBoard& layout, int tableSizeLog2)
     : TFinishSolver(layout, TBoardKind::Square, tableSizeLog2) {}
@@ -114,6 +153,7 @@ TBeamResult TFinishSolver::BeamToAnyFinish(TFrogMask frogs, TFrogMask finishCell
   const int middle = MiddlePad(board_);
   for (int aim : everyPad ? PadsByDistance(board_, finishCells, middle) : std::vector<int>{middle}) {
     quick = BeamSearch(board_, frogs, finishCells, aim, width, allSymmetries_, budget);
+    ConsiderLine(frogs, quick.toFewest);
     if (quick.gaveUp) return quick;
     if (!beamFewest_ || quick.toFewest.size() > beamFewest_->size()) beamFewest_ = quick.toFewest;
     if (quick.toGoal) return quick;
@@ -199,6 +239,8 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
   // sign can be green even when the hint's question takes longer than the budget.
   std::optional<std::vector<TJump>> elsewhere;
   beamFewest_.reset();
+  bestLine_.clear();
+  lineTarget_ = target;
   if (target && board_.IsPad(*target) && (board_.FinishCells(frogs) & CellBit(*target)) &&
       board_.SeparateGroups(frogs) == 1) {
     if (tableTarget_ != target) {
@@ -210,7 +252,9 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
     const TAnswer answer = InRounds(
         budget, result.jumps,
         [&](std::size_t width) {
-          return BeamSearch(board_, frogs, CellBit(*target), *target, width, targetSymmetries_, budget);
+          TBeamResult quick = BeamSearch(board_, frogs, CellBit(*target), *target, width, targetSymmetries_, budget);
+          ConsiderLine(frogs, quick.toFewest);
+          return quick;
         },
         [&] {
           const TAnswer deep = search.ReachesCell(frogs, TestFor(*target), targetTable_, targetSymmetries_);
@@ -227,7 +271,10 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
           }
           return false;
         });
-    if (answer == TAnswer::GaveUp) return Stopped(budget, elsewhere ? TOneFrog::Reachable : TOneFrog::Unknown);
+    if (answer == TAnswer::GaveUp) {
+      if (elsewhere) ConsiderLine(frogs, *elsewhere);
+      return Stopped(budget, elsewhere ? TOneFrog::Reachable : TOneFrog::Unknown, frogs);
+    }
     if (answer == TAnswer::Yes) {
       SetOneFrog(result, TFinishKind::OnTarget);
       result.nodes = budget.Nodes();
@@ -241,14 +288,15 @@ TFinishResult TFinishSolver::Search(TFrogMask frogs, std::optional<int> target, 
     return result;
   }
   switch (OneFrogAnywhere(frogs, budget, result.jumps)) {
-    case TAnswer::GaveUp: return Stopped(budget, TOneFrog::Unknown);
+    case TAnswer::GaveUp: return Stopped(budget, TOneFrog::Unknown, frogs);
     case TAnswer::Yes:
       SetOneFrog(result, TFinishKind::OneFrog);
       break;
     case TAnswer::No:
       result.oneFrog = TOneFrog::Unreachable;
       FindFewest(frogs, budget, result);
-      if (budget.Cancelled()) return Stopped(budget, TOneFrog::Unknown);
+      if (budget.Cancelled()) return Stopped(budget, TOneFrog::Unknown, frogs);
+      if (result.kind == TFinishKind::Unknown) return Stopped(budget, TOneFrog::Unreachable, frogs);  // no line yet
       break;
   }
   result.nodes = budget.Nodes();
@@ -262,6 +310,7 @@ void TFinishSolver::FindFewest(TFrogMask frogs, TSearchBudget& budget, TFinishRe
   const int count = CountBits(frogs);
   if (!beamFewest_) {
     TBeamResult quick = BeamSearch(board_, frogs, 0, MiddlePad(board_), BeamWidth, allSymmetries_, budget);
+    ConsiderLine(frogs, quick.toFewest);
     if (quick.gaveUp) return;
     beamFewest_ = std::move(quick.toFewest);
   }

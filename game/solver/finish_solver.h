@@ -21,7 +21,7 @@ enum class TFinishKind {
   OnTarget,     // one frog, on the target pad
   OneFrog,      // one frog, elsewhere (the target cannot be reached)
   FewestFrogs,  // one frog cannot be reached; `frogsLeft` frogs can
-  Unknown,      // the budget ran out first
+  Unknown,      // the budget ran out first; `jumps` is the best line found (empty when stopped)
   Cancelled,    // stopped from outside
 };
 
@@ -30,11 +30,16 @@ enum class TOneFrog { Reachable, Unreachable, Unknown };
 struct TFinishResult {
   TFinishKind kind = TFinishKind::Unknown;
   TOneFrog oneFrog = TOneFrog::Unknown;
-  std::vector<TJump> jumps;   // from the position to the finish; empty for Unknown and Cancelled
+  // From the position to the finish; for Unknown the best line the search found (played on to
+  // its end), empty for Cancelled.
+  std::vector<TJump> jumps;
   int frogsLeft = 0;          // frogs after the jumps
   bool fewestProved = false;  // frogsLeft reached and frogsLeft - 1 proved out of reach
   std::uint64_t nodes = 0;    // positions searched, for benchmarks
 };
+
+// The best finish proved: one frog, or the fewest frogs proved. Else `jumps` is only the best found.
+bool ProvedBest(const TFinishResult& result);
 
 class TFinishSolver {
  public:
@@ -63,6 +68,9 @@ class TFinishSolver {
                               bool everyPad);
   TAnswer OneFrogAnywhere(TFrogMask frogs, TSearchBudget& budget, std::vector<TJump>& jumps);
   void FindFewest(TFrogMask frogs, TSearchBudget& budget, TFinishResult& result);
+  // Keeps `line` (played on to its end) as bestLine_ when it leaves fewer frogs.
+  void ConsiderLine(TFrogMask frogs, std::vector<TJump> line);
+  TFinishResult Stopped(const TSearchBudget& budget, TOneFrog oneFrog, TFrogMask frogs);
 
   TSolverBoard board_;
   TSymmetryGroup allSymmetries_;
@@ -73,6 +81,11 @@ class TFinishSolver {
   std::array<std::unique_ptr<TFinishCellTest>, BoardCells> cellTests_;  // made when first needed
   std::unique_ptr<TDeadEndProofs> proofs_ = std::make_unique<TDeadEndProofs>(board_);
   std::optional<std::vector<TJump>> beamFewest_;
+  // Of the search running: the line leaving the fewest frogs found so far, and what it leaves.
+  std::vector<TJump> bestLine_;
+  int bestLineFrogs_ = 0;
+  bool bestLineOnTarget_ = false;
+  std::optional<int> lineTarget_;
   // The last proved finish and the positions along it: a position on that way (the player
   // followed the hint) gets the rest of it at once, still the best finish.
   struct TLastFinish {

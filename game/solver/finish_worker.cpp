@@ -2,6 +2,9 @@
 
 #include "game/solver/step_aside.h"
 
+#include <algorithm>
+#include <ctime>
+
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
@@ -37,6 +40,12 @@ void NameThisThread([[maybe_unused]] const char* name) {
 #endif
 }
 }  // namespace
+
+std::chrono::steady_clock::time_point TFinishWorker::ThreadCpuClock() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return std::chrono::steady_clock::time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
 
 TFinishWorker::TFinishWorker(TAnswerCallback onAnswer, TSearchLimits::TClock clock, int tableSizeLog2,
                              bool switchedOff)
@@ -85,7 +94,9 @@ TFinishWorker::TTicket TFinishWorker::Hurry() {
     std::lock_guard lock(mutex_);
     if (!latest_) return lastTicket_;
     if (latest_->lane == Hurried && latestPending_) return latest_->ticket;
-    ticket = Queue(latest_->request, Hurried, replaced);
+    TFinishRequest hurried = latest_->request;
+    hurried.budget = std::min(hurried.budget, HintBudget);
+    ticket = Queue(hurried, Hurried, replaced);
   }
   wake_.notify_all();
   if (replaced) onAnswer_(replaced->ticket, CancelledResult());
@@ -102,6 +113,11 @@ void TFinishWorker::CancelAll() {
     latest_.reset();
   }
   if (dropped) onAnswer_(dropped->ticket, CancelledResult());
+}
+
+void TFinishWorker::SetClock(TSearchLimits::TClock clock) {
+  std::lock_guard lock(mutex_);
+  clock_ = std::move(clock);
 }
 
 void TFinishWorker::Run(std::stop_token stop, TLane lane) {
@@ -140,10 +156,15 @@ TFinishResult TFinishWorker::Answer(const TFinishRequest& request, std::stop_tok
   std::unique_ptr<TFinishSolver>& solver = solvers_[lane];
   if (!solver || !solver->Serves(request.position, request.kind))
     solver = std::make_unique<TFinishSolver>(request.position, request.kind, tableSizeLog2_);
+  TSearchLimits::TClock clock;
+  {
+    std::lock_guard lock(mutex_);
+    clock = clock_;
+  }
   TSearchLimits limits;
   limits.stop = jobStop;
-  limits.clock = clock_;
-  limits.deadline = clock_() + request.budget;
+  limits.clock = clock;
+  limits.deadline = clock() + request.budget;
   limits.maxNodes = request.maxNodes;
   // The idle search reads its clock between steps: there it steps aside while frames are drawn,
   // waking at once when it is stopped.
@@ -154,9 +175,9 @@ TFinishResult TFinishWorker::Answer(const TFinishRequest& request, std::stop_tok
     stopped.wait_for(lock, jobStop, pause, [] { return false; });
   });
   if (lane == Idle)
-    limits.clock = [this, &aside] {
+    limits.clock = [&clock, &aside] {
       aside.Step();
-      return clock_();
+      return clock();
     };
   return solver->Solve(request.position, request.target, limits);
 }

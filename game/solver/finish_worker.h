@@ -52,16 +52,25 @@ class TFinishWorker {
   // queues this one, to be searched on the idle thread. Returns its ticket; tickets grow.
   TTicket Ask(const TFinishRequest& request);
   // The player waits for the answer to the latest request: it is asked again, to be searched at
-  // normal priority, and its search on the idle thread stops (answered Cancelled). Returns the
+  // normal priority with a budget of HintBudget at most, and its search on the idle thread stops (answered Cancelled). Returns the
   // new ticket; while the latest request is hurried and not yet answered, its ticket, and
   // nothing changes. With no request since the last CancelAll, nothing is asked and the last
   // ticket is returned.
   TTicket Hurry();
+  static constexpr std::chrono::milliseconds HintBudget{1000};
   // Stops the running request and drops a waiting one (both answered Cancelled).
   void CancelAll();
+  // The clock of the budgets from the next request on (tests step one of their own).
+  void SetClock(TSearchLimits::TClock clock);
 
  private:
   enum TLane : std::size_t { Idle, Hurried, Lanes };
+ public:
+  // The CPU time of the calling thread, as a clock for the budgets: a search that steps aside,
+  // or that drawing keeps off its core, loses none of its budget to waiting.
+  static std::chrono::steady_clock::time_point ThreadCpuClock();
+
+ private:
   struct TJob {
     TTicket ticket = 0;
     TFinishRequest request;
@@ -74,7 +83,7 @@ class TFinishWorker {
   TFinishResult Answer(const TFinishRequest& request, std::stop_token jobStop, TLane lane);
 
   TAnswerCallback onAnswer_;
-  TSearchLimits::TClock clock_;
+  TSearchLimits::TClock clock_;  // under mutex_; each request searches with a copy
   int tableSizeLog2_;
   bool switchedOff_;
   std::array<std::unique_ptr<TFinishSolver>, Lanes> solvers_;  // each its lane's thread only; kept while the pads stay the same

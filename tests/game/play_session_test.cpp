@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+
+#include "tests/game/seeded_play.h"
 
 #include "game/layouts.h"
 #include "game/play_session.h"
@@ -377,7 +381,8 @@ TEST_F(PlaySession, AHintThePlayerWaitsForIsHurried) {
   TFinishResult unknown = AnswerWith({});
   unknown.kind = TFinishKind::Unknown;
   hurrying.Answered(hurried.back(), unknown);
-  EXPECT_EQ(hurrying.HintMessage(), THintMessage::NoHint) << "the hurried search found nothing either";
+  EXPECT_EQ(hurrying.HintCell(), std::nullopt) << "the hurried search found nothing either (the solver is off)";
+  EXPECT_EQ(hurrying.HintMessage(), THintMessage::None);
   hurrying.Hint();
   ASSERT_EQ(hurried.size(), 2u) << "an answer without a jump is searched again while the player waits";
   hurrying.Answered(hurried.back(), AnswerWith({kFirstJump}));
@@ -391,15 +396,20 @@ TEST_F(PlaySession, AHintThePlayerWaitsForIsHurried) {
   EXPECT_EQ(hurrying.HintCell(), CellIndex(5, 4));
 }
 
-TEST_F(PlaySession, AHintWithoutAJumpSaysWhy) {
+TEST_F(PlaySession, AHintWithoutAJumpOrNotProvedSaysSo) {
   session.Start(Layout({{CellIndex(5, 5), cellFrog}}), {});
   session.Hint();
   EXPECT_EQ(session.HintMessage(), THintMessage::NoJumpLeft);
-  session.Start(DefaultLayout, {});
-  session.Answered(lastTicket, AnswerWith({}));
-  session.Hint();
-  EXPECT_EQ(session.HintMessage(), THintMessage::NoHint);
   EXPECT_FALSE(session.HintUsed());
+  session.Start(DefaultLayout, {});
+  TFinishResult bestFound = AnswerWith({kFirstJump});
+  bestFound.kind = TFinishKind::Unknown;
+  bestFound.frogsLeft = 3;
+  session.Answered(lastTicket, bestFound);
+  session.Hint();
+  EXPECT_EQ(session.HintMessage(), THintMessage::BestFound);
+  EXPECT_EQ(session.HintFrogsLeft(), 3);
+  EXPECT_EQ(session.HintCell(), kFirstJump.landing);
   session.Undo();  // nothing to undo: the message stays
   PressFrog(CellIndex(5, 3));
   PressPad(CellIndex(5, 5));
@@ -561,3 +571,226 @@ TEST_F(PlaySession, AtExitAGameWithoutAJumpGivesWayToThePlayedOneBehindIt) {
   EXPECT_EQ(resumed.StartLayout(), DefaultLayout);
 }
 
+
+namespace {
+// A session whose questions the test keeps, with their budgets, to answer as it likes.
+struct TThinkingSession {
+  struct TQuestion {
+    std::uint64_t ticket;
+    TFinishRequest request;
+  };
+  std::vector<TQuestion> questions;
+  int cancels = 0;
+  std::uint64_t lastTicket = 0;
+  TPlaySession session{[] { return std::int64_t{0}; },
+                       [this](const TFinishRequest& request) {
+                         questions.push_back({++lastTicket, request});
+                         return lastTicket;
+                       },
+                       [this] {
+                         TFinishRequest hurried = questions.back().request;
+                         questions.push_back({++lastTicket, hurried});
+                         return lastTicket;
+                       },
+                       [this] { ++cancels; }};
+  std::vector<std::int64_t> Budgets() const {
+    std::vector<std::int64_t> budgets;
+    for (const TQuestion& q : questions) budgets.push_back(q.request.budget.count());
+    return budgets;
+  }
+  void AnswerLatest(const TFinishResult& result) { session.Answered(questions.back().ticket, result); }
+};
+
+TFinishResult NotSettled() {
+  TFinishResult result;
+  result.kind = TFinishKind::Unknown;
+  result.jumps = {kFirstJump};
+  result.frogsLeft = 5;
+  return result;
+}
+TFinishResult Unreachable(int fewest) {
+  TFinishResult result;
+  result.kind = TFinishKind::FewestFrogs;
+  result.oneFrog = TOneFrog::Unreachable;
+  result.fewestProved = true;
+  result.frogsLeft = fewest;
+  result.jumps = {kFirstJump};
+  return result;
+}
+}  // namespace
+
+// While the finish is not proved the solver thinks on, in longer rounds, and stops at the last.
+TEST(PlaySessionThinking, RoundsOfGrowingBudgetUntilTheLastOrAProof) {
+  TThinkingSession t;
+  t.session.Start(DefaultLayout, {});
+  for (std::size_t round = 0; round < std::size(TPlaySession::ThinkingBudgetsMs); ++round) t.AnswerLatest(NotSettled());
+  std::vector<std::int64_t> expected{1000};
+  for (std::int64_t budget : TPlaySession::ThinkingBudgetsMs) expected.push_back(budget);
+  EXPECT_EQ(t.Budgets(), expected);
+  t.AnswerLatest(NotSettled());
+  EXPECT_EQ(t.questions.size(), expected.size()) << "thinking went on after the last round";
+  ASSERT_GE(TPlaySession::ThinkingBudgetsMs[3], 60000);
+
+  TThinkingSession proved;
+  proved.session.Start(DefaultLayout, {});
+  proved.AnswerLatest(NotSettled());
+  EXPECT_EQ(proved.session.Sign().State, TSolvableState::Working);
+  proved.AnswerLatest(Unreachable(2));
+  EXPECT_EQ(proved.session.Sign(), (TSolvableSign{TSolvableState::Unreachable, 2})) << "a later round's proof shows";
+  EXPECT_EQ(proved.questions.size(), 2u) << "a proved finish needs no more rounds";
+}
+
+// A round asked for a position that is gone is stopped by the next question (the worker stops
+// the running request with each new one); nobody looking, the sign off, the game over: no rounds.
+TEST(PlaySessionThinking, RoundsStopWhenThePositionChangesOrNobodyLooks) {
+  TThinkingSession t;
+  t.session.Start(DefaultLayout, {});
+  t.AnswerLatest(NotSettled());
+  ASSERT_EQ(t.questions.size(), 2u);
+  const std::uint64_t round = t.questions.back().ticket;
+  t.session.Press({TPickKind::Frog, kFirstJump.origin});
+  t.session.Press({TPickKind::Pad, kFirstJump.landing});
+  ASSERT_EQ(t.questions.size(), 3u);
+  EXPECT_NE(t.questions.back().request.position, DefaultLayout);
+  EXPECT_EQ(t.questions.back().request.budget.count(), 1000) << "the new position starts with its first answer";
+  t.session.Answered(round, Unreachable(3));
+  EXPECT_EQ(t.session.Sign().State, TSolvableState::Working) << "the stopped round's answer was taken";
+
+  t.AnswerLatest(NotSettled());
+  ASSERT_EQ(t.questions.size(), 4u);
+  t.session.SetSeen(false);
+  EXPECT_EQ(t.cancels, 1) << "the round goes on while nobody sees the window";
+  const std::uint64_t cutShort = t.questions.back().ticket;
+  t.session.Answered(cutShort, NotSettled());
+  EXPECT_EQ(t.questions.size(), 4u) << "a round asked while nobody looks";
+  t.session.SetSeen(true);
+  ASSERT_EQ(t.questions.size(), 5u);
+  EXPECT_EQ(t.questions.back().request.budget, t.questions[3].request.budget) << "the round cut short comes again";
+
+  t.session.SetSignWanted(false);
+  EXPECT_EQ(t.cancels, 2);
+  t.session.SetSignWanted(true);
+  EXPECT_EQ(t.questions.size(), 6u);
+
+  TThinkingSession over;
+  over.session.Start(LastJumpLeavesTwo(), {});
+  over.AnswerLatest(NotSettled());
+  over.session.Press({TPickKind::Frog, kFirstJump.origin});
+  over.session.Press({TPickKind::Pad, kFirstJump.landing});
+  ASSERT_TRUE(over.session.End());
+  const std::size_t asked = over.questions.size();
+  over.AnswerLatest(NotSettled());
+  EXPECT_EQ(over.questions.size(), asked) << "rounds after the game is over";
+}
+
+// What was learned stays known for positions met again: undo, redo and restart show it at once.
+TEST(PlaySessionThinking, APositionMetAgainIsKnownAtOnce) {
+  TThinkingSession t;
+  t.session.Start(DefaultLayout, {});
+  t.AnswerLatest(Unreachable(4));
+  t.session.Press({TPickKind::Frog, kFirstJump.origin});
+  t.session.Press({TPickKind::Pad, kFirstJump.landing});
+  t.session.Splash();
+  t.session.RepairSelector();
+  const std::size_t asked = t.questions.size();
+  t.session.Undo();
+  EXPECT_EQ(t.session.Sign(), (TSolvableSign{TSolvableState::Unreachable, 4}));
+  EXPECT_EQ(t.questions.size(), asked) << "a proved position was asked again";
+  t.session.Restart();
+  EXPECT_EQ(t.session.Sign(), (TSolvableSign{TSolvableState::Unreachable, 4}));
+  t.session.Hint();
+  EXPECT_EQ(t.session.HintCell(), kFirstJump.landing);
+  EXPECT_EQ(t.session.HintMessage(), THintMessage::None) << "a proved line is not just the best found";
+}
+
+// The hint offers the best line found while the finish is not proved, and says so; a jump along
+// it keeps its rest, so a worse line found later for the next position never replaces it.
+TEST(PlaySessionThinking, FollowingBestFoundHintsNeverLeavesMoreFrogsThanAnnounced) {
+  TThinkingSession t;
+  TFinishSolver solver(DefaultLayout);
+  const auto solveLatest = [&](std::uint64_t maxNodes) {
+    TSearchLimits limits;
+    limits.maxNodes = maxNodes;
+    return solver.Solve(t.questions.back().request.position, t.questions.back().request.target, limits);
+  };
+  t.session.Start(DefaultLayout, {});
+  const TFinishResult first = solveLatest(2'000);  // too few nodes to prove, enough for a good line
+  ASSERT_EQ(first.kind, TFinishKind::Unknown);
+  t.AnswerLatest(first);
+  const int announced = t.session.HintFrogsLeft();
+  EXPECT_EQ(announced, first.frogsLeft);
+  while (!t.session.End()) {
+    const TBoard before = t.session.Game().Board();
+    t.session.Hint();
+    ASSERT_EQ(t.session.HintMessage(), THintMessage::BestFound);
+    ASSERT_TRUE(t.session.HintCell());
+    EXPECT_LE(t.session.HintFrogsLeft(), announced);
+    EXPECT_EQ(t.session.Game().Board(), before) << "the hint changed the board";
+    t.session.PressCursorCell();
+    ASSERT_NE(t.session.Game().Board(), before) << "the hinted jump is not legal";
+    t.session.Splash();
+    t.session.RepairSelector();
+    if (!t.session.End()) t.AnswerLatest(solveLatest(1));  // a far worse line: a single node
+  }
+  EXPECT_LE(t.session.Game().FrogCount(), announced);
+}
+
+namespace {
+// The worker's answers, handed to the test's thread as a window hands them to its own.
+class TAnswerQueue {
+ public:
+  void Push(std::uint64_t ticket, const TFinishResult& result) {
+    std::lock_guard lock(mutex_);
+    answers_.emplace_back(ticket, result);
+    added_.notify_all();
+  }
+  std::pair<std::uint64_t, TFinishResult> Pop() {
+    std::unique_lock lock(mutex_);
+    added_.wait(lock, [&] { return !answers_.empty(); });
+    auto answer = answers_.front();
+    answers_.erase(answers_.begin());
+    return answer;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable added_;
+  std::vector<std::pair<std::uint64_t, TFinishResult>> answers_;
+};
+
+// A position of the built-in pond after 16 seeded random jumps: one frog is out of reach, which
+// the solver proves with about 10,000 positions searched, not with 2,500.
+TBoard ProvedDeadOnlyWithMoreTime() { return AfterSeededJumps(12, 16); }
+}  // namespace
+
+// The sign goes grey, then amber in a later round: the solver's clock is stepped 100 ms at each
+// look (every 256 positions), so a second of budget is some 2,500 positions whatever the load.
+TEST(PlaySessionThinking, TheSignTurnsAmberInALaterRound) {
+  std::chrono::steady_clock::time_point now{};
+  std::mutex clockMutex;
+  TAnswerQueue answers;
+  TFinishWorker worker([&](std::uint64_t ticket, const TFinishResult& result) { answers.Push(ticket, result); },
+                       [&] {
+                         std::lock_guard lock(clockMutex);
+                         return now += std::chrono::milliseconds(100);
+                       });
+  std::vector<std::int64_t> budgets;
+  TPlaySession session([] { return std::int64_t{0}; }, [&](const TFinishRequest& request) {
+    budgets.push_back(request.budget.count());
+    return worker.Ask(request);
+  });
+  session.Start(ProvedDeadOnlyWithMoreTime(), {});
+  std::vector<TSolvableState> signs;
+  // Every question gets one answer; the rounds end by themselves.
+  for (std::size_t answered = 0; answered < budgets.size();) {
+    const auto [ticket, result] = answers.Pop();
+    ++answered;
+    if (result.kind == TFinishKind::Cancelled) continue;
+    session.Answered(ticket, result);
+    signs.push_back(session.Sign().State);
+    if (signs.back() != TSolvableState::Working) break;
+  }
+  ASSERT_GE(signs.size(), 2u);
+  EXPECT_EQ(signs.front(), TSolvableState::Working) << "settled by the first answer already";
+  EXPECT_EQ(signs.back(), TSolvableState::Unreachable);
+}

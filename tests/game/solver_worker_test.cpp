@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "board_builder.h"
+#include "game/can_move.h"
+#include "tests/game/seeded_play.h"
 #include "game/layouts.h"
 #include "game/pond_game.h"
 #include "game/solver/finish_worker.h"
@@ -137,7 +139,8 @@ TEST(SolverLimits, AStopRequestCancelsInsteadOfAnswering) {
   EXPECT_TRUE(result.jumps.empty());
 }
 
-TEST(SolverLimits, ThePastDeadlineGivesUnknownNeverAGuess) {
+// Unknown, not proved: only the best line found, played on until no jump is left.
+TEST(SolverLimits, ThePastDeadlineGivesUnknownWithTheBestLineFound) {
   TFinishSolver solver(DefaultLayout);
   std::chrono::steady_clock::time_point now{};
   TSearchLimits limits;
@@ -146,7 +149,11 @@ TEST(SolverLimits, ThePastDeadlineGivesUnknownNeverAGuess) {
   const TFinishResult result = solver.Solve(DefaultLayout, Centre, limits);
   EXPECT_EQ(result.kind, TFinishKind::Unknown);
   EXPECT_EQ(result.oneFrog, TOneFrog::Unknown);
-  EXPECT_TRUE(result.jumps.empty());
+  EXPECT_FALSE(ProvedBest(result));
+  ASSERT_FALSE(result.jumps.empty());
+  const TBoard end = PlayJumps(DefaultLayout, result.jumps);
+  EXPECT_TRUE(LegalJumps(end).empty()) << "the line stops while a jump is left";
+  EXPECT_EQ(result.frogsLeft, CountFrogs(end));
   now = {};
   EXPECT_EQ(solver.OneFrogReachable(DefaultLayout, limits), TOneFrog::Unknown);
   EXPECT_EQ(solver.OneFrogReachable(DefaultLayout, {}), TOneFrog::Reachable);
@@ -360,4 +367,29 @@ TEST(SolverWorker, AnswersUnderTheRequestsBoardKind) {
   EXPECT_EQ(asSquare.kind, TFinishKind::FewestFrogs) << "along rows and columns only, the triangle never clears";
   request.kind = TBoardKind::Triangular;
   EXPECT_EQ(answers.Await(worker.Ask(request)).kind, TFinishKind::OnTarget);
+}
+
+// However tight the budget, a position with a jump gets a line: legal, played to its end, its
+// frogs counted right, and proved best only when it is.
+TEST(SolverLimits, EveryBudgetGivesALineThatEnds) {
+  // Along the centre finish, and after random jumps (where one frog is soon out of reach).
+  const std::vector<TJump> centre = CentreSolution();
+  std::vector<TBoard> positions;
+  for (const std::size_t played : {0u, 3u, 10u, 20u})
+    positions.push_back(PlayJumps(DefaultLayout, {centre.begin(), centre.begin() + played}));
+  for (const int played : {6, 12, 18}) positions.push_back(AfterSeededJumps(7, played));
+  for (const TBoard& position : positions)
+    for (const std::uint64_t maxNodes : {1ull, 50ull, 2'000ull, 30'000ull}) {
+      SCOPED_TRACE(testing::Message() << CountFrogs(position) << " frogs, " << maxNodes << " nodes");
+      TFinishSolver solver(DefaultLayout);
+      TSearchLimits limits;
+      limits.maxNodes = maxNodes;
+      const TFinishResult result = solver.Solve(position, Centre, limits);
+      ASSERT_FALSE(result.jumps.empty());
+      TBoard end;
+      ASSERT_NO_THROW(end = PlayJumps(position, result.jumps));
+      EXPECT_TRUE(LegalJumps(end).empty());
+      EXPECT_EQ(result.frogsLeft, CountFrogs(end));
+      if (result.kind == TFinishKind::Unknown) EXPECT_FALSE(ProvedBest(result));
+    }
 }

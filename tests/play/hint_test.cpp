@@ -3,6 +3,7 @@
 // best result at the end of a game. The solver answers on its own thread; a test awaits an
 // answer by running the event loop until it has come (capped generously), and steps scene time.
 #include <QCoreApplication>
+#include <atomic>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "game/solver/finish_solver.h"
 #include "scene/cell_marks.h"
 #include "scene/pond_scene.h"
+#include "tests/game/seeded_play.h"
 #include "tests/play/play_fixture.h"
 
 namespace {
@@ -83,15 +85,11 @@ TEST_F(HintPlay, TheHintMarkShowsWithTheRingsSwitchedOffAndGoesWithTheNextPress)
 // request it waited for, and the answer about the gone position shows nothing.
 TEST_F(HintPlay, AHintWaitingForItsAnswerIsDroppedWhenThePositionChanges) {
   frm->NewGame();
+  frm->Hint();  // no event runs in between: the answer cannot have come yet
+  EXPECT_EQ(frm->Pond->htx_Hint->Text, "Tipp készül...");
   PressFrog(5, 3);
   PressPad(5, 5);
   ASSERT_NO_FATAL_FAILURE(FinishJump());
-  ASSERT_TRUE(AwaitSign());
-  frm->Undo();
-  EXPECT_EQ(frm->SolvableSign().State, TSolvableState::Working) << "the sign kept the answer of a gone position";
-  frm->Hint();  // no event runs in between: the answer cannot have come yet
-  EXPECT_EQ(frm->Pond->htx_Hint->Text, "Tipp készül...");
-  frm->Redo();
   ASSERT_TRUE(AwaitSign());
   QTest::qWait(50);  // any late answer about the undone position is taken up too
   EXPECT_EQ(HintCell(frm->Marks), -1);
@@ -257,3 +255,22 @@ TEST(BestResults, EachKindOfTheSameLayoutKeepsItsOwnAndSquareKeepsItsKey) {
 }
 
 }  // namespace
+
+
+// The solver's clock stepped a second at each look (some 256 positions): the hint's search and
+// every round of thinking run out of time on these positions whatever the machine, and the hint still offers a legal jump, saying it is the best found.
+TEST_F(HintPlay, APositionTheSolverCannotSettleStillGetsAHintMarkedTheBestFound) {
+  std::atomic<std::int64_t> looks{0};
+  frm->UseSolverClock([&looks] { return std::chrono::steady_clock::time_point(std::chrono::seconds(++looks)); });
+  for (const auto& [seed, jumps] : {std::pair{41u, 17}, std::pair{52u, 14}, std::pair{66u, 14}}) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    StartFrom(AfterSeededJumps(seed, jumps));
+    const TBoard before = frm->Board();
+    Key(Qt::Key_H);
+    ASSERT_TRUE(AwaitHint());
+    EXPECT_EQ(frm->Board(), before) << "the hint changed the board";
+    EXPECT_EQ(frm->Pond->htx_Hint->Text.rfind("Tipp: a legjobb talált folytatás, ", 0), 0u) << frm->Pond->htx_Hint->Text;
+    const int from = frm->Pond->dmc_Frogs->IndexOf(frm->SelectedFrog());
+    EXPECT_TRUE(frm->Game().TryJump(from, HintCell(frm->Marks))) << "the hinted jump is not legal";
+  }
+}

@@ -295,6 +295,8 @@ int main(int argc, char** argv) {
   const TFinishResult result = solver.Solve(layout, target, limits);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
-  for (const TJump& jump : result.jumps) std::printf("%s->%s\n", CellText(jump.origin).c_str(), CellText(jump.landing).c_str());
+  // An answer cut short says only "unknown", not the best line its search found.
+  if (result.kind != TFinishKind::Unknown)
+    for (const TJump& jump : result.jumps) std::printf("%s->%s\n", CellText(jump.origin).c_str(), CellText(jump.landing).c_str());
   return PrintSummary(result, PlayJumps(layout, result.jumps, kind), target, seconds);
 }
