@@ -78,7 +78,7 @@ bool ApplyKind(TOptions& options, const std::string& value, std::string& why) {
 }
 
 // The command line's options; the usage text is made from this table.
-struct TOptionSpec {
+struct TOptionRow {
   const char* name;
   const char* valueName;  // nullptr: the option takes no value
   const char* help;
@@ -86,7 +86,7 @@ struct TOptionSpec {
   bool (*apply)(TOptions& options, const std::string& value, std::string& why);
 };
 
-constexpr TOptionSpec OptionSpecs[] = {
+constexpr TOptionRow OptionRows[] = {
     {"--budget-ms", "MS", "give up after MS milliseconds and answer \"unknown\" (default 60000)", ApplyBudgetMs},
     {"--max-nodes", "N", "give up after N positions searched: the same answer on every machine (default: no limit)",
      ApplyMaxNodes},
@@ -102,8 +102,8 @@ constexpr TOptionSpec OptionSpecs[] = {
 
 std::string UsageLine() {
   std::string line = "usage: vumli-solver [LAYOUT.vmp]";
-  for (const TOptionSpec& spec : OptionSpecs)
-    line += std::string(" [") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "") + "]";
+  for (const TOptionRow& row : OptionRows)
+    line += std::string(" [") + row.name + (row.valueName ? std::string(" ") + row.valueName : "") + "]";
   return line;
 }
 
@@ -114,9 +114,9 @@ void PrintHelp() {
       "target), or of the plus-shaped pond without one: one frog on the target pad when possible, else one frog\n"
       "anywhere, else the fewest frogs.\n"
       "Prints one jump per line, the frog's cell (row,col), \"->\" and the cell it lands on, then a summary line.\n\n");
-  for (const TOptionSpec& spec : OptionSpecs) {
-    const std::string left = std::string(spec.name) + (spec.valueName ? std::string(" ") + spec.valueName : "");
-    std::printf("  %-20s%s\n", left.c_str(), spec.help);
+  for (const TOptionRow& row : OptionRows) {
+    const std::string left = std::string(row.name) + (row.valueName ? std::string(" ") + row.valueName : "");
+    std::printf("  %-20s%s\n", left.c_str(), row.help);
   }
   std::printf(
       "  --                  what follows is the layout file, even when it starts with -\n\n"
@@ -144,17 +144,17 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
     }
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const TOptionSpec* spec = nullptr;
-    for (const TOptionSpec& s : OptionSpecs)
-      if (name == s.name) spec = &s;
-    if (!spec) {
+    const TOptionRow* row = nullptr;
+    for (const TOptionRow& s : OptionRows)
+      if (name == s.name) row = &s;
+    if (!row) {
       std::fprintf(stderr, "vumli-solver: unknown option %s\n%s\n", name.c_str(), UsageLine().c_str());
       return false;
     }
     std::string value;
-    if (!spec->valueName) {
+    if (!row->valueName) {
       if (equals != std::string::npos) {
-        std::fprintf(stderr, "vumli-solver: %s takes no value\n", spec->name);
+        std::fprintf(stderr, "vumli-solver: %s takes no value\n", row->name);
         return false;
       }
     } else if (equals != std::string::npos) {
@@ -162,12 +162,12 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
     } else if (i + 1 < argc) {
       value = argv[++i];
     } else {
-      std::fprintf(stderr, "vumli-solver: %s needs a value: %s %s\n", spec->name, spec->name, spec->valueName);
+      std::fprintf(stderr, "vumli-solver: %s needs a value: %s %s\n", row->name, row->name, row->valueName);
       return false;
     }
     std::string why;
-    if (!spec->apply(options, value, why)) {
-      std::fprintf(stderr, "vumli-solver: %s %s: not %s\n", spec->name, value.c_str(), why.c_str());
+    if (!row->apply(options, value, why)) {
+      std::fprintf(stderr, "vumli-solver: %s %s: not %s\n", row->name, value.c_str(), why.c_str());
       return false;
     }
   }
