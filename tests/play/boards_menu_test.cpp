@@ -22,6 +22,7 @@
 #include "game/layouts.h"
 #include "game/shipped_boards.h"
 #include "game/solver/finish_solver.h"
+#include "scene/cell_marks.h"
 #include "scene/pond_scene.h"
 #include "tests/game/board_builder.h"
 #include "tests/play/play_fixture.h"
@@ -131,6 +132,38 @@ TEST_F(BoardsMenu, SitsBetweenTheMainMenuAndTheMovesAndListsTheBoardsPlusFirst) 
   EXPECT_TRUE(frm->Mn2->actions().contains(frm->Restart1));
   EXPECT_EQ(frm->Restart1->text(), "Újrakezdés");
   EXPECT_EQ(frm->Restart1->shortcut(), QKeySequence("Ctrl+R"));
+}
+
+// Every board of the diagonal and triangular kinds, started from its submenu, is played out by H
+// and Enter alone to one frog on its target. The solver answers on its own thread: each hint is
+// awaited by running the event loop (capped generously), and each flight stepped in scene time.
+TEST_F(BoardsMenu, EveryBoardOfTheOtherKindsEndsOnItsTargetByHintAndEnter) {
+  constexpr int kAnswerCapMs = 60000;
+  const auto key = [&](Qt::Key k) { QTest::keyClick(frm->vwr_1, k); };
+  for (const char* kindTitle : {"Átlós", "Háromszög"}) {
+    QMenu* kindMenu = nullptr;
+    for (QAction* entry : frm->Mn4->actions())
+      if (entry->text() == QString::fromUtf8(kindTitle)) kindMenu = entry->menu();
+    ASSERT_NE(kindMenu, nullptr) << kindTitle;
+    ASSERT_GE(kindMenu->actions().size(), 4);
+    for (QAction* item : kindMenu->actions()) {
+      const std::string name = item->text().toStdString();
+      SCOPED_TRACE(name);
+      item->trigger();
+      ASSERT_EQ(frm->Game().Origin().Name, name);
+      ASSERT_TRUE(frm->Game().Origin().Target.has_value());
+      const int target = *frm->Game().Origin().Target;
+      for (int frogs = frm->FrogCount(); frogs > 1; --frogs) {
+        key(Qt::Key_H);
+        ASSERT_TRUE(WaitFor([&] { return HintCell(frm->Marks) >= 0; }, kAnswerCapMs)) << "no hint at " << frogs << " frogs";
+        key(Qt::Key_Return);
+        ASSERT_EQ(frm->FrogCount(), frogs - 1) << "Enter made no jump at " << frogs << " frogs";
+        ASSERT_NO_FATAL_FAILURE(FinishJump());
+      }
+      EXPECT_EQ(frm->Board()[target], cellFrog) << "the last frog is off the target";
+      EXPECT_TRUE(frm->Pond->stx_GameOver->Visible);
+    }
+  }
 }
 
 // A listed board of another kind starts under its kind: its slanted jump is made by presses.
