@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -99,10 +100,24 @@ void FillBoardItems(QObject& owner, TGameMenu& m, std::vector<TShippedBoard> boa
                     const std::function<QString(const TShippedBoard&)>& name,
                     const std::function<void(QAction*)>& click) {
   m.Boards = std::move(boards);
+  std::vector<QMenu*> oldKindMenus;
+  for (QAction* entry : m.Mn4->actions())
+    if (entry->menu()) oldKindMenus.push_back(entry->menu());
   m.Mn4->clear();
+  for (QMenu* kindMenu : oldKindMenus) delete kindMenu;  // each takes its board items with it
   m.BoardItems.clear();
+  // One submenu per kind in this order, each made when its first board comes; the boards keep
+  // the list's order within their kind.
+  const std::pair<TBoardKind, const char*> kindTitles[] = {
+      {TBoardKind::Square, QT_TRANSLATE_NOOP("Tfrm_1", "Négyzetes")},
+      {TBoardKind::Diagonal, QT_TRANSLATE_NOOP("Tfrm_1", "Átlós")},
+      {TBoardKind::Triangular, QT_TRANSLATE_NOOP("Tfrm_1", "Háromszög")}};
+  std::map<TBoardKind, QMenu*> kindMenus;
+  for (const auto& [kind, title] : kindTitles)
+    if (std::any_of(m.Boards.begin(), m.Boards.end(), [kind](const TShippedBoard& b) { return b.Kind == kind; }))
+      kindMenus[kind] = m.Mn4->addMenu(Tr(title));
   for (std::size_t index = 0; index < m.Boards.size(); ++index) {
-    QAction* item = m.Mn4->addAction(name(m.Boards[index]));
+    QAction* item = kindMenus.at(m.Boards[index].Kind)->addAction(name(m.Boards[index]));
     item->setData(tagBoard);
     item->setProperty(BoardIndexProperty, static_cast<qulonglong>(index));
     QObject::connect(item, &QAction::triggered, &owner, [click, item] { click(item); });

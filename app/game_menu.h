@@ -60,8 +60,9 @@ struct TGameMenu {
   QAction* Solvable1 = nullptr;
   QAction* ResetCamera1 = nullptr;
   QAction* Info1 = nullptr;
-  // The drop-down of boards ("Pályák"): the built-in plus first, then the shipped boards of the
-  // data folder's Boards list; Boards holds them in the items' order.
+  // The drop-down of boards ("Pályák"): a submenu per kind ("Négyzetes", "Átlós", "Háromszög"),
+  // the built-in plus first in "Négyzetes", then the shipped boards of the data folder's Boards
+  // list; Boards holds them in the list's order, BoardItems their items in the same order.
   QMenu* Mn4 = nullptr;
   std::vector<TShippedBoard> Boards;
   std::vector<QAction*> BoardItems;

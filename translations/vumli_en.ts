@@ -245,6 +245,18 @@
         <translation>Hint: the best line found so far, %1 frogs</translation>
     </message>
     <message>
+        <source>Négyzetes</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Átlós</source>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <source>Háromszög</source>
+        <translation>Triangular</translation>
+    </message>
+    <message>
         <source>Kamera alaphelyzetbe</source>
         <translation>Reset the camera</translation>
     </message>

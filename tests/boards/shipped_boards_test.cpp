@@ -7,6 +7,7 @@
 
 #include "game/board_images.h"
 #include "game/can_move.h"
+#include "game/layout_file.h"
 #include "game/layouts.h"
 #include "game/shipped_boards.h"
 #include "game/solver/finish_solver.h"
@@ -117,6 +118,57 @@ TEST_F(ShippedBoards, EachIsSolvableToOneFrogOnItsTargetInFiveJumpsOrMore) {
     EXPECT_EQ(CountFrogs(end), 1);
     EXPECT_EQ(end[b.Entry.TargetCell], cellFrog);
   }
+}
+
+// The boards of the other kinds, each file carrying its kind and target as its line does, each
+// in its place around the centre of the pond, and each solved with jumps not all along rows and
+// columns.
+TEST_F(ShippedBoards, TheBoardsOfOtherKindsHaveTheirKindTargetAndSizeAndJumpOffTheRows) {
+  const struct {
+    const char* file;
+    TBoardKind kind;
+    int target;
+    int frogs;
+  } expected[] = {{"angol-atlos.vmp", TBoardKind::Diagonal, CellIndex(5, 5), 32},
+                  {"francia-atlos.vmp", TBoardKind::Diagonal, CellIndex(5, 5), 36},
+                  {"plusz-atlos.vmp", TBoardKind::Diagonal, CellIndex(5, 5), 44},
+                  {"rombusz-atlos.vmp", TBoardKind::Diagonal, CellIndex(5, 5), 40},
+                  {"haromszog-15.vmp", TBoardKind::Triangular, CellIndex(3, 4), 14},
+                  {"haromszog-21.vmp", TBoardKind::Triangular, CellIndex(2, 3), 20},
+                  {"haromszog-28.vmp", TBoardKind::Triangular, CellIndex(6, 6), 27},
+                  {"hatszog-37.vmp", TBoardKind::Triangular, CellIndex(4, 4), 36},
+                  {"rombusz-25.vmp", TBoardKind::Triangular, CellIndex(4, 4), 24}};
+  for (const auto& e : expected) {
+    SCOPED_TRACE(e.file);
+    const auto found = std::find_if(boards_.begin(), boards_.end(), [&](const auto& b) { return b.Entry.File == e.file; });
+    ASSERT_NE(found, boards_.end());
+    EXPECT_EQ(found->Entry.Kind, e.kind);
+    EXPECT_EQ(found->Entry.TargetCell, e.target);
+    EXPECT_EQ(CountFrogs(found->Layout), e.frogs);
+    TLayoutFile file;
+    LoadLayout(BoardsDir() / e.file, file);
+    EXPECT_EQ(file.Block, (TLayoutBlock{e.kind, e.target}));
+    TSearchLimits limits;
+    limits.maxNodes = 200'000'000;
+    const TFinishResult result = TFinishSolver(found->Layout, e.kind).Solve(found->Layout, e.target, limits);
+    ASSERT_EQ(result.kind, TFinishKind::OnTarget);
+    EXPECT_TRUE(std::any_of(result.jumps.begin(), result.jumps.end(), [](const TJump& jump) {
+      return !JumpMiddle(jump.origin, jump.landing, TBoardKind::Square);
+    })) << "every jump along a row or a column";
+  }
+}
+
+// The 15-hole triangle sits on rows 3 to 7 from column 4, its corner (3, 4) empty: the pond's
+// centre (5, 5) is inside it, near the middle of its pads.
+TEST_F(ShippedBoards, TheFifteenHoleTriangleSitsAroundTheCentreOfThePond) {
+  const auto found = std::find_if(boards_.begin(), boards_.end(), [](const auto& b) { return b.Entry.File == "haromszog-15.vmp"; });
+  ASSERT_NE(found, boards_.end());
+  TBoard triangle;
+  triangle.fill(cellWater);
+  for (int r = 0; r <= 4; ++r)
+    for (int c = 0; c <= r; ++c) triangle[CellIndex(3 + r, 4 + c)] = cellFrog;
+  triangle[CellIndex(3, 4)] = cellEmpty;
+  EXPECT_EQ(found->Layout, triangle);
 }
 
 // A target off the centre only where one frog can never end on the centre of that board.

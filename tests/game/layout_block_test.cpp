@@ -49,7 +49,8 @@ TEST_F(LayoutBlock, EveryFileOfTheCellsAloneLoadsAsBeforeByteForByte) {
   files.push_back(any);
   const std::filesystem::path boards = std::filesystem::path(VUMLI_SOURCE_DIR) / "assets" / "Data" / "Boards";
   for (const auto& entry : std::filesystem::directory_iterator(boards))
-    if (entry.path().extension() == ".vmp") files.push_back(ReadBytes(entry.path()));
+    // The square boards: those of the other kinds carry their block.
+    if (entry.path().extension() == ".vmp" && entry.file_size() == BoardCells) files.push_back(ReadBytes(entry.path()));
   ASSERT_GT(files.size(), 10u);
   for (const std::vector<unsigned char>& bytes : files) {
     ASSERT_EQ(bytes.size(), 121u);

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "game/layouts.h"
 #include "game/shipped_boards.h"
 #include "game/solver/finish_solver.h"
+#include "scene/cell_marks.h"
 #include "scene/pond_scene.h"
 #include "tests/game/board_builder.h"
 #include "tests/play/play_fixture.h"
@@ -94,19 +96,74 @@ TEST_F(BoardsMenu, SitsBetweenTheMainMenuAndTheMovesAndListsTheBoardsPlusFirst) 
   EXPECT_EQ(bar[at - 1], frm->Mn1->menuAction());
   EXPECT_EQ(bar[at + 1], frm->Mn2->menuAction());
   EXPECT_EQ(frm->Mn4->title(), "Pályák");
-  const QList<QAction*> items = frm->Mn4->actions();
-  ASSERT_GE(items.size(), 14);
-  EXPECT_EQ(items[0]->text(), "Plusz (45)");
-  QStringList names;
-  for (QAction* item : items) names << item->text();
-  for (const char* name : {"Angol (33)", "Francia (37)", "Rombusz (41)", "Aszimmetrikus (39)", "Latin kereszt",
-                           "Görögkereszt", "Kettős kereszt", "Kandalló", "Piramis", "Nyíl", "Kis rombusz"})
-    EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
-  EXPECT_EQ(names.count("Plusz (45)"), 1);
+  // A submenu per kind, the boards in it by the kind they are played under.
+  const QList<QAction*> kinds = frm->Mn4->actions();
+  ASSERT_EQ(kinds.size(), 3);
+  const struct {
+    const char* title;
+    TBoardKind kind;
+    std::vector<const char*> names;
+  } expected[] = {{"Négyzetes", TBoardKind::Square,
+                   {"Plusz (45)", "Angol (33)", "Francia (37)", "Rombusz (41)", "Aszimmetrikus (39)", "Latin kereszt",
+                    "Görögkereszt", "Kettős kereszt", "Kandalló", "Piramis", "Nyíl", "Kis rombusz"}},
+                  {"Átlós", TBoardKind::Diagonal, {"Angol átlós", "Francia átlós", "Plusz átlós", "Rombusz átlós"}},
+                  {"Háromszög", TBoardKind::Triangular,
+                   {"Háromszög (15)", "Háromszög (21)", "Háromszög (28)", "Hatszög (37)", "Rombusz (25)"}}};
+  QStringList all;
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(expected[k].title);
+    EXPECT_EQ(kinds[k]->text(), QString::fromUtf8(expected[k].title));
+    ASSERT_NE(kinds[k]->menu(), nullptr);
+    QStringList names;
+    for (QAction* item : kinds[k]->menu()->actions()) {
+      names << item->text();
+      const auto index = std::find(frm->BoardItems.begin(), frm->BoardItems.end(), item) - frm->BoardItems.begin();
+      ASSERT_LT(static_cast<std::size_t>(index), frm->Boards.size()) << item->text().toStdString() << " is no board item";
+      EXPECT_EQ(frm->Boards[index].Kind, expected[k].kind) << item->text().toStdString();
+    }
+    for (const char* name : expected[k].names)
+      EXPECT_TRUE(names.contains(QString::fromUtf8(name))) << name;
+    all << names;
+  }
+  EXPECT_EQ(kinds[0]->menu()->actions().value(0)->text(), "Plusz (45)");
+  EXPECT_EQ(all.count("Plusz (45)"), 1);
+  EXPECT_EQ(static_cast<std::size_t>(all.size()), frm->BoardItems.size());
   EXPECT_FALSE(frm->Restart1->isEnabled()) << "no game to start again yet";
   EXPECT_TRUE(frm->Mn2->actions().contains(frm->Restart1));
   EXPECT_EQ(frm->Restart1->text(), "Újrakezdés");
   EXPECT_EQ(frm->Restart1->shortcut(), QKeySequence("Ctrl+R"));
+}
+
+// Every board of the diagonal and triangular kinds, started from its submenu, is played out by H
+// and Enter alone to one frog on its target. The solver answers on its own thread: each hint is
+// awaited by running the event loop (capped generously), and each flight stepped in scene time.
+TEST_F(BoardsMenu, EveryBoardOfTheOtherKindsEndsOnItsTargetByHintAndEnter) {
+  constexpr int kAnswerCapMs = 60000;
+  const auto key = [&](Qt::Key k) { QTest::keyClick(frm->vwr_1, k); };
+  for (const char* kindTitle : {"Átlós", "Háromszög"}) {
+    QMenu* kindMenu = nullptr;
+    for (QAction* entry : frm->Mn4->actions())
+      if (entry->text() == QString::fromUtf8(kindTitle)) kindMenu = entry->menu();
+    ASSERT_NE(kindMenu, nullptr) << kindTitle;
+    ASSERT_GE(kindMenu->actions().size(), 4);
+    for (QAction* item : kindMenu->actions()) {
+      const std::string name = item->text().toStdString();
+      SCOPED_TRACE(name);
+      item->trigger();
+      ASSERT_EQ(frm->Game().Origin().Name, name);
+      ASSERT_TRUE(frm->Game().Origin().Target.has_value());
+      const int target = *frm->Game().Origin().Target;
+      for (int frogs = frm->FrogCount(); frogs > 1; --frogs) {
+        key(Qt::Key_H);
+        ASSERT_TRUE(WaitFor([&] { return HintCell(frm->Marks) >= 0; }, kAnswerCapMs)) << "no hint at " << frogs << " frogs";
+        key(Qt::Key_Return);
+        ASSERT_EQ(frm->FrogCount(), frogs - 1) << "Enter made no jump at " << frogs << " frogs";
+        ASSERT_NO_FATAL_FAILURE(FinishJump());
+      }
+      EXPECT_EQ(frm->Board()[target], cellFrog) << "the last frog is off the target";
+      EXPECT_TRUE(frm->Pond->stx_GameOver->Visible);
+    }
+  }
 }
 
 // A listed board of another kind starts under its kind: its slanted jump is made by presses.
@@ -301,6 +358,7 @@ TEST_F(BoardsMenu, ABadLineOfTheBoardsListIsLeftOutAloneAndReportedOnceByItsNumb
   const std::string errors = testing::internal::GetCapturedStderr();
   ASSERT_EQ(frm->BoardItems.size(), all - 1);
   for (const QAction* item : frm->BoardItems) EXPECT_NE(item->text(), "Nyíl");
+  EXPECT_EQ(frm->Mn4->actions().size(), 3) << "filled again, the menu holds its three kinds once";
   const std::string report = "boards.txt: line 13: expected 4 fields";
   const std::size_t at = errors.find(report);
   ASSERT_NE(at, std::string::npos) << errors;
@@ -317,6 +375,8 @@ TEST_F(BoardsMenu, ABoardsListWithoutASoundLineLeavesTheBuiltInPlusAlone) {
   });
   ASSERT_EQ(frm->BoardItems.size(), 1u);
   EXPECT_EQ(frm->BoardItems[0]->text(), "Plusz (45)");
+  ASSERT_EQ(frm->Mn4->actions().size(), 1) << "a kind without boards has no submenu";
+  EXPECT_EQ(frm->Mn4->actions()[0]->text(), "Négyzetes");
   frm->BoardItems[0]->trigger();
   EXPECT_EQ(frm->Board(), DefaultLayout);
 }

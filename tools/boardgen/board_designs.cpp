@@ -5,7 +5,7 @@ constexpr std::array<int, 2> kCentre{5, 5};
 constexpr std::optional<std::array<int, 2>> kNoHole;
 
 // clang-format off
-// The English board, centre empty: shipped as it is, and with diagonal jumps among the other kinds.
+// The English board, centre empty: shipped as it is and with diagonal jumps.
 constexpr std::array<const char*, 9> kEnglish{
     "         ",
     "   ooo   ",
@@ -16,45 +16,53 @@ constexpr std::array<const char*, 9> kEnglish{
     "   ooo   ",
     "   ooo   ",
     "         "};
+
+// The plus, the pond of a new game, centre empty; the French board and the diamond full.
+constexpr std::array<const char*, 9> kPlus{
+    "   ooo   ",
+    "   ooo   ",
+    "   ooo   ",
+    "ooooooooo",
+    "oooo.oooo",
+    "ooooooooo",
+    "   ooo   ",
+    "   ooo   ",
+    "   ooo   "};
+constexpr std::array<const char*, 9> kFrench{
+    "         ",
+    "   ooo   ",
+    "  ooooo  ",
+    " ooooooo ",
+    " ooooooo ",
+    " ooooooo ",
+    "  ooooo  ",
+    "   ooo   ",
+    "         "};
+constexpr std::array<const char*, 9> kDiamond{
+    "    o    ",
+    "   ooo   ",
+    "  ooooo  ",
+    " ooooooo ",
+    "ooooooooo",
+    " ooooooo ",
+    "  ooooo  ",
+    "   ooo   ",
+    "    o    "};
 // clang-format on
 
 // clang-format off
 const TBoardDesign kDesigns[] = {
     {"plusz-45.vmp", "Plusz (45)", "Plus (45)",
-     {"   ooo   ",
-      "   ooo   ",
-      "   ooo   ",
-      "ooooooooo",
-      "oooo.oooo",
-      "ooooooooo",
-      "   ooo   ",
-      "   ooo   ",
-      "   ooo   "},
+     kPlus,
      kCentre, kNoHole},
     {"angol-33.vmp", "Angol (33)", "English (33)",
      kEnglish,
      kCentre, kNoHole},
     {"francia-37.vmp", "Francia (37)", "French (37)",
-     {"         ",
-      "   ooo   ",
-      "  ooooo  ",
-      " ooooooo ",
-      " ooooooo ",
-      " ooooooo ",
-      "  ooooo  ",
-      "   ooo   ",
-      "         "},
+     kFrench,
      {4, 5}, std::array{3, 5}},  // one frog never ends on the centre from a single hole here
     {"rombusz-41.vmp", "Rombusz (41)", "Diamond (41)",
-     {"    o    ",
-      "   ooo   ",
-      "  ooooo  ",
-      " ooooooo ",
-      "ooooooooo",
-      " ooooooo ",
-      "  ooooo  ",
-      "   ooo   ",
-      "    o    "},
+     kDiamond,
      {7, 5}, std::array{3, 5}},  // nor here
     {"aszimmetrikus-39.vmp", "Aszimmetrikus (39)", "Asymmetric (39)",
      {"   ooo   ",
@@ -166,37 +174,79 @@ const TBoardDesign kDesigns[] = {
       "   ...   ",
       "         "},
      kCentre, kNoHole},
-};
 
-const TBoardDesign kDesignsOfOtherKinds[] = {
-    {"haromszog-15.vmp", "Háromszög (15)", "Triangle (15)",
-     {".        ",
-      "oo       ",
-      "ooo      ",
-      "oooo     ",
-      "ooooo    ",
-      "         ",
-      "         ",
-      "         ",
-      "         "},
-     {1, 1}, kNoHole, TBoardKind::Triangular},
-    {"haromszog-21.vmp", "Háromszög (21)", "Triangle (21)",
-     {".        ",
-      "oo       ",
-      "ooo      ",
-      "oooo     ",
-      "ooooo    ",
-      "oooooo   ",
-      "         ",
-      "         ",
-      "         "},
-     {1, 1}, kNoHole, TBoardKind::Triangular},
-    {"atlos-angol-33.vmp", "Átlós angol (33)", "English with diagonals (33)",
+    // With diagonal jumps too: the full boards, centre empty and target.
+    {"angol-atlos.vmp", "Angol átlós", "English, diagonal",
      kEnglish,
      kCentre, kNoHole, TBoardKind::Diagonal},
+    {"francia-atlos.vmp", "Francia átlós", "French, diagonal",
+     kFrench,
+     kCentre, kCentre, TBoardKind::Diagonal},
+    {"plusz-atlos.vmp", "Plusz átlós", "Plus, diagonal",
+     kPlus,
+     kCentre, kNoHole, TBoardKind::Diagonal},
+    {"rombusz-atlos.vmp", "Rombusz átlós", "Diamond, diagonal",
+     kDiamond,
+     kCentre, kCentre, TBoardKind::Diagonal},
+    // On the triangular lattice, which draws (5, 5) at the centre of the pond: each shape placed
+    // around it, row r of its axial grid holding the pads its shape gives.
+    {"haromszog-15.vmp", "Háromszög (15)", "Triangle (15)",
+     {"         ",
+      "         ",
+      "   .     ",
+      "   oo    ",
+      "   ooo   ",
+      "   oooo  ",
+      "   ooooo ",
+      "         ",
+      "         "},
+     {3, 4}, kNoHole, TBoardKind::Triangular},
+    {"haromszog-21.vmp", "Háromszög (21)", "Triangle (21)",
+     {"         ",
+      "  .      ",
+      "  oo     ",
+      "  ooo    ",
+      "  oooo   ",
+      "  ooooo  ",
+      "  oooooo ",
+      "         ",
+      "         "},
+     {2, 3}, kNoHole, TBoardKind::Triangular},
+    {"haromszog-28.vmp", "Háromszög (28)", "Triangle (28)",
+     {"  o      ",
+      "  .o     ",
+      "  ooo    ",
+      "  oooo   ",
+      "  ooooo  ",
+      "  oooooo ",
+      "  ooooooo",
+      "         ",
+      "         "},
+     {6, 6}, kNoHole, TBoardKind::Triangular},  // from no hole does one frog end where it began
+    {"hatszog-37.vmp", "Hatszög (37)", "Hexagon (37)",
+     {"         ",
+      " oooo    ",
+      " ooooo   ",
+      " oooooo  ",
+      " oo.oooo ",
+      "  oooooo ",
+      "   ooooo ",
+      "    oooo ",
+      "         "},
+     {4, 4}, kNoHole, TBoardKind::Triangular},  // nor here, and from the centre two frogs at best
+    {"rombusz-25.vmp", "Rombusz (25)", "Rhombus (25)",
+     {"         ",
+      "         ",
+      "  .oooo  ",
+      "  ooooo  ",
+      "  ooooo  ",
+      "  ooooo  ",
+      "  ooooo  ",
+      "         ",
+      "         "},
+     {4, 4}, kNoHole, TBoardKind::Triangular},  // from a corner one frog ends beside it
 };
 // clang-format on
 }  // namespace
 
 std::span<const TBoardDesign> BoardDesigns() { return kDesigns; }
-std::span<const TBoardDesign> BoardDesignsOfOtherKinds() { return kDesignsOfOtherKinds; }

@@ -1,6 +1,6 @@
 #pragma once
 // The boards as drawn: the 9 x 9 middle of the grid (the border ring around it is water),
-// their names and their targets, in the order of the "Pályák" menu.
+// their names and their targets, in the order of the "Pályák" menu within each kind.
 #include <array>
 #include <optional>
 #include <span>
@@ -23,6 +23,3 @@ struct TBoardDesign {
 };
 
 std::span<const TBoardDesign> BoardDesigns();
-// Boards of the other kinds, made and proved like the shipped ones but not in the menu (yet):
-// the 15-hole triangle, the triangle of 21 and the English board with diagonals.
-std::span<const TBoardDesign> BoardDesignsOfOtherKinds();

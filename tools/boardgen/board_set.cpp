@@ -83,9 +83,11 @@ TMadeBoard MakeBoard(const TBoardDesign& design) {
   return made;
 }
 
-std::vector<TMadeBoard> MakeBoards(std::span<const TBoardDesign> designs) {
+}  // namespace
+
+std::vector<TMadeBoard> MakeShippedBoards() {
   std::vector<TMadeBoard> boards;
-  for (const TBoardDesign& design : designs) {
+  for (const TBoardDesign& design : BoardDesigns()) {
     try {
       TMadeBoard made = MakeBoard(design);
       for (const TMadeBoard& earlier : boards)
@@ -100,10 +102,6 @@ std::vector<TMadeBoard> MakeBoards(std::span<const TBoardDesign> designs) {
   }
   return boards;
 }
-}  // namespace
-
-std::vector<TMadeBoard> MakeShippedBoards() { return MakeBoards(BoardDesigns()); }
-std::vector<TMadeBoard> MakeBoardsOfOtherKinds() { return MakeBoards(BoardDesignsOfOtherKinds()); }
 
 std::vector<std::uint8_t> BoardFileBytes(const TMadeBoard& board) {
   if (board.Entry.Kind == TBoardKind::Square) return {board.Layout.begin(), board.Layout.end()};

@@ -16,8 +16,6 @@ struct TMadeBoard {
 // Every board of BoardDesigns(), in their order. Throws std::runtime_error naming the board at
 // the first one that is not sound or that the solver does not prove solvable.
 std::vector<TMadeBoard> MakeShippedBoards();
-// The same for the boards of BoardDesignsOfOtherKinds().
-std::vector<TMadeBoard> MakeBoardsOfOtherKinds();
 
 // A board's file: the cells alone for a square board (its list gives the target), the cells and
 // the block of kind and target for every other kind.

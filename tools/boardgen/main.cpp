@@ -1,8 +1,7 @@
-// vumli-boardgen [--other-kinds] OUTDIR: writes the shipped boards under OUTDIR/Boards: one layout
-// file (121 bytes) each and boards.txt, the list the "Pályák" menu reads. With --other-kinds, the
-// boards of the other kinds instead (triangular, with diagonals), each file with the block of its
-// kind and target. Every board is proved solvable first (the solver, with a node budget); the
-// output is the same on every run and every machine.
+// vumli-boardgen OUTDIR: writes the shipped boards under OUTDIR/Boards: one layout file each (121
+// bytes for a square board, with the block of its kind and target for the others) and boards.txt,
+// the list the "Pályák" menu reads. Every board is proved solvable first (the solver, with a node
+// budget); the output is the same on every run and every machine.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -23,13 +22,12 @@ void WriteFile(const std::filesystem::path& path, const void* data, std::size_t 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool otherKinds = argc == 3 && std::string(argv[1]) == "--other-kinds";
-  if (argc != 2 + otherKinds || argv[argc - 1][0] == '-') {
-    std::fprintf(stderr, "usage: vumli-boardgen [--other-kinds] OUTDIR\n");
+  if (argc != 2 || argv[1][0] == '-') {
+    std::fprintf(stderr, "usage: vumli-boardgen OUTDIR\n");
     return 2;
   }
   try {
-    const std::vector<TMadeBoard> boards = otherKinds ? MakeBoardsOfOtherKinds() : MakeShippedBoards();
+    const std::vector<TMadeBoard> boards = MakeShippedBoards();
     const std::filesystem::path folder = std::filesystem::path(argv[argc - 1]) / BoardsFolderName;
     std::filesystem::create_directories(folder);
     std::vector<TShippedBoard> entries;
