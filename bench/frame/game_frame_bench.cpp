@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QOpenGLWindow>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -50,9 +51,9 @@ struct Cost {
 };
 
 void Finish(engine::TGLSceneViewer& viewer) {
-  viewer.makeCurrent();
-  viewer.context()->functions()->glFinish();
-  viewer.doneCurrent();
+  viewer.Surface().makeCurrent();
+  viewer.Surface().context()->functions()->glFinish();
+  viewer.Surface().doneCurrent();
 }
 
 // Where a point of an object (in its own mesh units) shows in the window's view.
@@ -121,7 +122,7 @@ Cost Frames(Tfrm_1& frm, Player& player, bool game, int frames, int& withFlightA
       frm.cad_1->Advance(1.0 / 60.0);
       frm.cad_1->SetEnabled(false);
     }
-    frm.vwr_1->repaint();
+    frm.vwr_1->Surface().DrawNow();
     QCoreApplication::processEvents();
     Finish(*frm.vwr_1);
     c.Add({t.nsecsElapsed() * 1e-6, (ProcessCpuSeconds() - cpu0) * 1e3, 1});
@@ -141,7 +142,7 @@ struct Paced {
 Paced RunPaced(Tfrm_1& frm, Player& player, double seconds, bool game) {
   std::vector<double> swaps;
   QElapsedTimer wall;
-  const auto connection = QObject::connect(frm.vwr_1, &QOpenGLWidget::frameSwapped, [&] {
+  const auto connection = QObject::connect(&frm.vwr_1->Surface(), &QOpenGLWindow::frameSwapped, [&] {
     swaps.push_back(wall.nsecsElapsed() * 1e-9);
   });
   QTimer tick;  // the player acts between frames, as its presses would arrive
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
   frm.cad_1->SetEnabled(false);  // the benchmark steps the scene itself
   QElapsedTimer exposed;
   exposed.start();
-  while (!frm.vwr_1->isValid() && exposed.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (!frm.vwr_1->IsValid() && exposed.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 
   for (const QString& name : QString::fromStdString(hide).split(',', Qt::SkipEmptyParts))
     if (engine::TGLBaseSceneObject* o = frm.Pond->scn_1.FindChild(name.toStdString())) o->Visible = false;
@@ -205,7 +206,7 @@ int main(int argc, char** argv) {
   // The title's frame, as the player sees it before a game: what it uploads is start-up's cost.
   int counted = 0;
   Frames(frm, player, false, 1, counted);
-  frm.vwr_1->repaint();
+  frm.vwr_1->Surface().DrawNow();
   QCoreApplication::processEvents();
   Finish(*frm.vwr_1);
   frm.NewGame();
@@ -221,7 +222,7 @@ int main(int argc, char** argv) {
   const auto longestAt = longest - firstMs.begin();
   std::nth_element(firstMs.begin(), firstMs.begin() + firstMs.size() / 2, firstMs.end());
   const double medianMs = firstMs[firstMs.size() / 2];
-  if (!screenshot.empty()) frm.vwr_1->grabFramebuffer().save(QString::fromStdString(screenshot));
+  if (!screenshot.empty()) frm.vwr_1->GrabFrame().save(QString::fromStdString(screenshot));
 
   // Alternate blocks so both see the same machine load.
   Cost game, empty;
