@@ -92,10 +92,11 @@ Tfrm_1::Tfrm_1(QWidget* parent, engine::TSoundOutput soundOutput)
   // The solver's answers come from its thread; the window takes them up on its own.
   finish_ = std::make_unique<TFinishWorker>([this](TFinishWorker::TTicket ticket, const TFinishResult& result) {
     QMetaObject::invokeMethod(this, [this, ticket, result] { FinishAnswered(ticket, result); }, Qt::QueuedConnection);
-  }, TSearchLimits{}.clock, kFinishTableSizeLog2);
+  }, TSearchLimits{}.clock, kFinishTableSizeLog2, SolverSwitchedOff());
   session_ = std::make_unique<TPlaySession>(
       [this] { return static_cast<std::int64_t>(std::llround(Now() * kMsPerDay)); },
-      [this](const TFinishRequest& request) { return finish_->Ask(request); });
+      [this](const TFinishRequest& request) { return finish_->Ask(request); },
+      [this] { return finish_->Hurry(); });
 
   BuildGameMenu(*menuBar(), *this, *this, [this](QAction* item) { MenuClick(item); }, settings_,
                 {[this](bool on) { SetSound(on); }, [this](bool on) { SetShowTargets(on); },

@@ -1,6 +1,7 @@
 // libFuzzer target: LoadLayout on a file holding any bytes, written afresh for each run into a
-// folder of this process's own. A file of 121 bytes or more loads its first 121; a shorter one
-// raises "Read beyond end of file" and leaves the caller's layout exactly as it was.
+// folder of this process's own. A file of 121 bytes or more loads its first 121, unless a
+// damaged block of kind and target follows them; a shorter one raises "Read beyond end of file".
+// A failed load leaves the caller's layout exactly as it was.
 #include <unistd.h>
 
 #include <algorithm>
@@ -62,6 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const EInOutError& e) {
     if (layout != before) __builtin_trap();  // a failed load must leave the layout as it was
     if (size >= static_cast<std::size_t>(BoardCells) || e.ErrorCode() != ioReadBeyondEnd) __builtin_trap();
+    return 0;
+  } catch (const ELayoutBlock&) {
+    if (layout != before) __builtin_trap();
+    // Only a file carrying the block's signature after its cells can have a damaged block.
+    if (size < LayoutFileWithBlockSize - 4 || !std::equal(data + BoardCells, data + BoardCells + 4, "VMP1")) __builtin_trap();
     return 0;
   }
   if (size < static_cast<std::size_t>(BoardCells)) __builtin_trap();  // a short file must not load

@@ -4,12 +4,13 @@
 #include <charconv>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "game/cells.h"
 #include "game/regular_file.h"
 
 namespace {
-constexpr std::size_t FieldCount = 4;
+constexpr std::size_t FieldCount = 4;  // and the kind, which may be left out
 constexpr std::size_t MaxFileNameBytes = 64;
 constexpr std::size_t MaxNameBytes = 64;
 
@@ -85,10 +86,17 @@ void CheckName(std::string_view name, const char* which, const std::string& wher
 
 TShippedBoard ParseLine(std::string_view line, const std::string& where) {
   const std::vector<std::string_view> fields = SplitFields(line);
-  if (fields.size() != FieldCount)
-    throw EBoardManifest(where + "expected 4 fields (file, target, Hungarian name, English name) separated by tabs, found " +
-                         std::to_string(fields.size()));
+  const std::string expected =
+      "expected 4 fields (file, target, Hungarian name, English name) and perhaps a fifth, the board's kind "
+      "(square, diagonal or triangular), separated by tabs";
+  if (fields.size() != FieldCount && fields.size() != FieldCount + 1)
+    throw EBoardManifest(where + expected + ", found " + std::to_string(fields.size()));
   TShippedBoard board;
+  if (fields.size() > FieldCount) {
+    const std::optional<TBoardKind> kind = BoardKindOfWord(fields[FieldCount]);
+    if (!kind) throw EBoardManifest(where + expected + ": \"" + std::string(fields[FieldCount]) + "\" is no kind");
+    board.Kind = *kind;
+  }
   if (!IsBoardFileName(fields[0]))
     throw EBoardManifest(where + "\"" + std::string(fields[0]) +
                          "\" is not a board file name (small letters, digits, '-', '_', ending in .vmp)");
@@ -155,9 +163,12 @@ std::vector<TShippedBoard> ParseBoardManifest(std::string_view text) {
 std::string FormatBoardManifest(const std::vector<TShippedBoard>& boards) {
   std::string text =
       "# Vumli 3D: the boards of the \"Pályák\" menu, in its order. One line each, fields separated by tabs:\n"
-      "# layout file, target cell (row,col) of the last frog, Hungarian name, English name.\n";
-  for (const TShippedBoard& b : boards)
-    text += b.File + "\t" + CellText(b.TargetCell) + "\t" + b.HungarianName + "\t" + b.EnglishName + "\n";
+      "# layout file, target cell (row,col) of the last frog, Hungarian name, English name, kind (when not square).\n";
+  for (const TShippedBoard& b : boards) {
+    text += b.File + "\t" + CellText(b.TargetCell) + "\t" + b.HungarianName + "\t" + b.EnglishName;
+    if (b.Kind != TBoardKind::Square) text += "\t" + std::string(BoardKindWord(b.Kind));
+    text += "\n";
+  }
   return text;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The list of shipped boards ("boards.txt" in the Boards folder of the data folder): one line per
-// board, in the order of the "Pályák" menu, four fields separated by tabs:
-//   file <TAB> target row,col <TAB> Hungarian name <TAB> English name
+// board, in the order of the "Pályák" menu, four or five fields separated by tabs:
+//   file <TAB> target row,col <TAB> Hungarian name <TAB> English name [<TAB> kind]
+// The kind is "square", "diagonal" or "triangular"; a line without it is a square board.
 // Lines starting with '#' and empty lines are skipped; a line may end in CR LF. The game leaves a
 // bad line out and keeps the other boards.
 #include <filesystem>
@@ -10,11 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board_kind.h"
+
 struct TShippedBoard {
   std::string File;           // the layout file in the Boards folder; empty for the built-in plus
   int TargetCell = 0;         // where the last frog should end
   std::string HungarianName;  // also the board's name in its game's origin
   std::string EnglishName;
+  TBoardKind Kind = TBoardKind::Square;
   friend bool operator==(const TShippedBoard&, const TShippedBoard&) = default;
 };
 
@@ -39,7 +43,8 @@ struct TBoardManifest {
 TBoardManifest ParseBoardManifestLines(std::string_view text);
 // The boards of a manifest's text, strictly. Throws EBoardManifest ("line 3: ...") at the first fault.
 std::vector<TShippedBoard> ParseBoardManifest(std::string_view text);
-// The text ParseBoardManifest reads back as `boards`, with a heading comment.
+// The text ParseBoardManifest reads back as `boards`, with a heading comment; a square board's
+// line has no fifth field.
 std::string FormatBoardManifest(const std::vector<TShippedBoard>& boards);
 // Reads and parses a manifest file as ParseBoardManifestLines does; the messages, thrown or of
 // the lines left out, start with the file's name.

@@ -1,38 +1,48 @@
 #include "game/can_move.h"
 
-#include <array>
-
 namespace {
-// Landing offsets in the order up, right, down, left.
-constexpr std::array<int, 4> LandingOffsets{-2 * BoardSide, 2, 2 * BoardSide, -2};
-
-// Calls found(jump) for each legal jump until it returns true; says whether one did.
+// Calls found(jump) for each legal jump of the frog on `d` until it returns true; says whether one did.
 template <class Found>
-bool ScanJumps(const TBoard& board, Found found) {
-  for (int d = 0; d < BoardCells; ++d) {
-    if (board[d] != cellFrog) continue;
-    for (int offset : LandingOffsets)
-      if (const std::optional<TJump> jump = TryJump(board, d, d + offset); jump && found(*jump))
-        return true;
-  }
+bool ScanJumpsFrom(const TBoard& board, int d, TBoardKind kind, Found& found) {
+  if (!OnGrid(d) || board[d] != cellFrog) return false;
+  for (const TGridStep step : JumpDirections(kind))
+    if (const std::optional<TJump> jump = TryJump(board, d, d + 2 * step.Offset(), kind); jump && found(*jump))
+      return true;
+  return false;
+}
+
+template <class Found>
+bool ScanJumps(const TBoard& board, TBoardKind kind, Found found) {
+  for (int d = 0; d < BoardCells; ++d)
+    if (ScanJumpsFrom(board, d, kind, found)) return true;
   return false;
 }
 }  // namespace
 
-bool CanMove(const TBoard& board) {
-  return ScanJumps(board, [](const TJump&) { return true; });
+bool CanMove(const TBoard& board, TBoardKind kind) {
+  return ScanJumps(board, kind, [](const TJump&) { return true; });
 }
 
-void CollectLegalJumps(const TBoard& board, std::vector<TJump>& jumps) {
+void CollectLegalJumps(const TBoard& board, std::vector<TJump>& jumps, TBoardKind kind) {
   jumps.clear();
-  ScanJumps(board, [&jumps](const TJump& jump) {
+  ScanJumps(board, kind, [&jumps](const TJump& jump) {
     jumps.push_back(jump);
     return false;
   });
 }
 
-std::vector<TJump> LegalJumps(const TBoard& board) {
+std::vector<TJump> LegalJumps(const TBoard& board, TBoardKind kind) {
   std::vector<TJump> jumps;
-  CollectLegalJumps(board, jumps);
+  CollectLegalJumps(board, jumps, kind);
+  return jumps;
+}
+
+std::vector<TJump> LegalJumpsFrom(const TBoard& board, int cell, TBoardKind kind) {
+  std::vector<TJump> jumps;
+  auto collect = [&jumps](const TJump& jump) {
+    jumps.push_back(jump);
+    return false;
+  };
+  ScanJumpsFrom(board, cell, kind, collect);
   return jumps;
 }

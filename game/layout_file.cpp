@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <span>
 #include <string>
@@ -31,40 +33,48 @@ std::filesystem::path ResolveTarget(const std::filesystem::path& name) {
   RaiseFileError(ELOOP, name, TFileDirection::Writing);
 }
 
-std::span<const std::uint8_t> BytesOf(const TBoard& board) { return board; }
-
 // Overwrites the target itself, for a folder that takes no new file while the file may be written.
 // Unlike the replacement this is not all-or-nothing: a write failing half-way leaves a damaged file.
-void SaveInPlace(const std::filesystem::path& target, const TBoard& board, const TFileCalls& calls) {
+void SaveInPlace(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, const TFileCalls& calls) {
   TFileDescriptor file(OpenRetrying(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) RaiseFileError(errno, target, TFileDirection::Writing);
   struct stat st {};
   if (::fstat(file.Get(), &st) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
   if (!S_ISREG(st.st_mode)) throw EInOutError(ioAccessDenied);  // swapped for something else meanwhile
-  WriteAllBytes(file.Get(), BytesOf(board), calls);
-  if (::ftruncate(file.Get(), static_cast<off_t>(board.size())) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
+  WriteAllBytes(file.Get(), bytes, calls);
+  if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
   SyncRetrying(file.Get(), calls);
   if (file.Close() != 0) RaiseFileError(errno, target, TFileDirection::Writing);
 }
 }  // namespace
 
-void LoadLayout(const std::filesystem::path& name, TBoard& layout) {
+void LoadLayout(const std::filesystem::path& name, TLayoutFile& layout) {
   // A folder, pipe or device chosen by mistake is refused at once instead of hanging the game.
   TRegularFile opened = OpenRegularFile(name);
   if (opened.NotRegular) throw EInOutError(ioAccessDenied);
   if (!opened.IsOpen()) RaiseFileError(opened.Error, name, TFileDirection::Reading);
   TFileDescriptor file = std::move(opened.Fd);
-  TBoard board{};
+  std::array<std::uint8_t, LayoutFileWithBlockSize> bytes{};  // anything after the block is not read
   std::size_t got = 0;
-  while (got < board.size()) {
-    const ssize_t n = ::read(file.Get(), board.data() + got, board.size() - got);
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) RaiseFileError(errno, name, TFileDirection::Reading);
-    if (n == 0) throw EInOutError(ioReadBeyondEnd);
+    if (n == 0) break;
     got += static_cast<std::size_t>(n);
   }
+  if (got < BoardCells) throw EInOutError(ioReadBeyondEnd);
   if (file.Close() != 0) RaiseFileError(errno, name, TFileDirection::Reading);
-  layout = board;
+  TLayoutFile read;
+  std::copy(bytes.begin(), bytes.begin() + BoardCells, read.Cells.begin());
+  read.Block = DecodeLayoutBlock(read.Cells, std::span(bytes).subspan(BoardCells, got - BoardCells));
+  layout = read;
+}
+
+void LoadLayout(const std::filesystem::path& name, TBoard& layout) {
+  TLayoutFile read;
+  LoadLayout(name, read);
+  layout = read.Cells;
 }
 
 void SaveLayout(const std::filesystem::path& name, const TBoard& board) {
@@ -72,6 +82,16 @@ void SaveLayout(const std::filesystem::path& name, const TBoard& board) {
 }
 
 void SaveLayout(const std::filesystem::path& name, const TBoard& board, const TFileCalls& calls) {
+  SaveLayout(name, board, TBoardKind::Square, CellIndex(5, 5), calls);
+}
+
+void SaveLayout(const std::filesystem::path& name, const TBoard& board, TBoardKind kind, std::optional<int> target) {
+  SaveLayout(name, board, kind, target, SystemFileCalls());
+}
+
+void SaveLayout(const std::filesystem::path& name, const TBoard& cells, TBoardKind kind, std::optional<int> targetCell,
+                const TFileCalls& calls) {
+  const std::vector<std::uint8_t> bytes = EncodeLayoutFile(cells, kind, targetCell);
   if (name.empty() || !name.has_filename()) throw EInOutError(ioInvalidFilename);
   const std::filesystem::path target = ResolveTarget(name);
 
@@ -87,7 +107,7 @@ void SaveLayout(const std::filesystem::path& name, const TBoard& board, const TF
     TNewFileBeside fresh(target);
     if (fresh.Fd() < 0) {
       const int err = errno;
-      if (replacing && (err == EACCES || err == EPERM)) return SaveInPlace(target, board, calls);
+      if (replacing && (err == EACCES || err == EPERM)) return SaveInPlace(target, bytes, calls);
       RaiseFileError(err, target, TFileDirection::Writing);
     }
     if (replacing) {
@@ -95,7 +115,7 @@ void SaveLayout(const std::filesystem::path& name, const TBoard& board, const TF
       [[maybe_unused]] const int ownerKept = ::fchown(fresh.Fd(), old.st_uid, old.st_gid);
       if (::fchmod(fresh.Fd(), old.st_mode & 07777) != 0) RaiseFileError(errno, target, TFileDirection::Writing);
     }
-    fresh.ReplaceTarget(target, BytesOf(board), calls);
+    fresh.ReplaceTarget(target, bytes, calls);
   } catch (const std::system_error& e) {
     RaiseFileError(e.code().value(), target, TFileDirection::Writing);
   }

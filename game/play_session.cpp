@@ -8,7 +8,8 @@ namespace {
 constexpr double kMsPerDay = 86400000.0;
 }  // namespace
 
-TPlaySession::TPlaySession(TMsClock now, TAskFinish ask) : now_(std::move(now)), ask_(std::move(ask)) {}
+TPlaySession::TPlaySession(TMsClock now, TAskFinish ask, THurryFinish hurry)
+    : now_(std::move(now)), ask_(std::move(ask)), hurry_(std::move(hurry)) {}
 
 void TPlaySession::Start(const TBoard& layout, const TBoardOrigin& origin) {
   startMs_ = now_();
@@ -220,9 +221,11 @@ void TPlaySession::Hint() {
     hintMessage_ = THintMessage::NoJumpLeft;
     return;
   }
-  if (!answered_) {
+  // Not known yet, or the idle search ran out of time: a player who waits has it searched again.
+  if (!answered_ || (!nextJump_ && hurry_)) {
     hintWanted_ = true;  // the answer shows it
     hintMessage_ = THintMessage::Working;
+    if (hurry_) askedTicket_ = hurry_();  // the player waits: searched at normal priority
     return;
   }
   ApplyHint();

@@ -22,6 +22,8 @@ struct TFinishRequest;
 using TMsClock = std::function<std::int64_t()>;
 // Sends the solver a question about a position; its answer comes back with the ticket returned.
 using TAskFinish = std::function<std::uint64_t(const TFinishRequest&)>;
+// The latest question asked again at once for a player who waits (a hint); its new ticket.
+using THurryFinish = std::function<std::uint64_t()>;
 
 // The last jump's animation as play knows it.
 enum class TFlight {
@@ -63,7 +65,7 @@ struct TPlayEvent {
 
 class TPlaySession {
  public:
-  TPlaySession(TMsClock now, TAskFinish ask);
+  TPlaySession(TMsClock now, TAskFinish ask, THurryFinish hurry = {});
 
   // Beginnings. Each ends what is left of a jump and drops the selection; a shown cursor starts
   // again on the new board.
@@ -133,6 +135,7 @@ class TPlaySession {
 
   TMsClock now_;
   TAskFinish ask_;
+  THurryFinish hurry_;
   TPondGame game_;
   std::optional<TKeptGame> kept_;
   std::optional<int> selected_, cursor_, hintCell_;

@@ -14,17 +14,11 @@ void TPondGame::Start(const TBoard& layout, const TBoardOrigin& origin, double s
   made_ = 0;
 }
 
-std::vector<TJump> TPondGame::LegalJumps() const { return ::LegalJumps(board_); }
+std::vector<TJump> TPondGame::LegalJumps() const { return ::LegalJumps(board_, Kind()); }
 
-std::vector<TJump> TPondGame::LegalJumpsFrom(int cell) const {
-  std::vector<TJump> jumps;
-  if (!OnGrid(cell) || board_[cell] != cellFrog) return jumps;
-  for (const int landing : {cell - 2 * BoardSide, cell + 2, cell + 2 * BoardSide, cell - 2})
-    if (const std::optional<TJump> jump = TryJump(cell, landing)) jumps.push_back(*jump);
-  return jumps;
-}
+std::vector<TJump> TPondGame::LegalJumpsFrom(int cell) const { return ::LegalJumpsFrom(board_, cell, Kind()); }
 
-std::optional<TJump> TPondGame::TryJump(int d, int t) const { return ::TryJump(board_, d, t); }
+std::optional<TJump> TPondGame::TryJump(int d, int t) const { return ::TryJump(board_, d, t, Kind()); }
 
 std::optional<TJump> TPondGame::Jump(int d, int t) {
   const std::optional<TJump> jump = TryJump(d, t);
@@ -37,7 +31,7 @@ std::optional<TJump> TPondGame::Jump(int d, int t) {
   return jump;
 }
 
-bool TPondGame::IsOver() const { return made_ > 0 && !CanMove(board_); }
+bool TPondGame::IsOver() const { return made_ > 0 && !CanMove(board_, Kind()); }
 
 std::optional<TJump> TPondGame::Undo() {
   if (!CanUndo()) return std::nullopt;

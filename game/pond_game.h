@@ -1,12 +1,14 @@
 #pragma once
 // The live game: the grid and its frog count, the layout it started from, where that layout came
 // from, the clock's start, and the jumps made, with undo and redo. Every jump goes through the one
-// jump rule (TryJump, ApplyJump); the end of the game is CanMove's answer.
+// jump rule (TryJump, ApplyJump) under the board's kind (its origin's); the end of the game is
+// CanMove's answer.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/board_kind.h"
 #include "game/cells.h"
 #include "game/jump.h"
 
@@ -15,6 +17,7 @@
 struct TBoardOrigin {
   std::string Name;                         // empty for the built-in pond; a file's name for a loaded one
   int TargetCell = CellIndex(5, 5);         // where the last frog should end
+  TBoardKind Kind = TBoardKind::Square;     // the directions its frogs jump in
   friend bool operator==(const TBoardOrigin&, const TBoardOrigin&) = default;
 };
 
@@ -30,6 +33,7 @@ class TPondGame {
   int FrogCount() const { return frogCount_; }
   const TBoard& StartLayout() const { return startLayout_; }
   const TBoardOrigin& Origin() const { return origin_; }
+  TBoardKind Kind() const { return origin_.Kind; }
   double GameStart() const { return gameStart_; }
   void SetGameStart(double startTime) { gameStart_ = startTime; }
 

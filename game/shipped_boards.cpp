@@ -27,7 +27,7 @@ std::vector<TShippedBoard> BoardMenuEntries(const std::vector<TShippedBoard>& ma
 
 TBoardOrigin OriginOfBoard(const TShippedBoard& board) {
   if (board.File.empty()) return {};
-  return {board.HungarianName, board.TargetCell};
+  return {board.HungarianName, board.TargetCell, board.Kind};
 }
 
 bool IsShippedBoard(const TBoardOrigin& origin, const std::vector<TShippedBoard>& boards) {
@@ -38,7 +38,7 @@ const std::string& BoardName(const TShippedBoard& board, TBoardLanguage language
   return language == TBoardLanguage::English ? board.EnglishName : board.HungarianName;
 }
 
-std::optional<std::string> ShippedBoardProblem(const TBoard& board, int targetCell) {
+std::optional<std::string> ShippedBoardProblem(const TBoard& board, int targetCell, TBoardKind kind) {
   for (int cell = 0; cell < BoardCells; ++cell) {
     const std::uint8_t code = board[cell];
     if (code != cellEmpty && code != cellFrog && code != cellWater)
@@ -47,17 +47,24 @@ std::optional<std::string> ShippedBoardProblem(const TBoard& board, int targetCe
   }
   if (!OnGrid(targetCell) || board[targetCell] == cellWater)
     return "the target cell " + CellText(targetCell) + " is not a pad";
-  if (!CanMove(board)) return "no frog can jump";
+  if (!CanMove(board, kind)) return "no frog can jump";
   return std::nullopt;
 }
 
-void LoadShippedBoard(const std::filesystem::path& file, int targetCell, TBoard& layout) {
-  TBoard board{};
-  LoadLayout(file, board);  // a missing or unreadable file: the layout file's own error
+void LoadShippedBoard(const std::filesystem::path& file, int targetCell, TBoard& layout, TBoardKind kind) {
+  TLayoutFile read;
+  LoadLayout(file, read);  // a missing or unreadable file, or a damaged block: the layout file's own error
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (!error && size != board.size())
-    throw std::runtime_error(std::to_string(size) + " bytes; a board file holds " + std::to_string(board.size()));
-  if (const std::optional<std::string> problem = ShippedBoardProblem(board, targetCell)) throw std::runtime_error(*problem);
-  layout = board;
+  const std::uintmax_t expected = read.Block ? LayoutFileWithBlockSize : read.Cells.size();
+  if (!error && size != expected)
+    throw std::runtime_error(std::to_string(size) + " bytes; a board file holds " + std::to_string(read.Cells.size()) +
+                             " (or " + std::to_string(LayoutFileWithBlockSize) + " with its kind and target)");
+  if (read.Block && (read.Block->Kind != kind || read.Block->Target != targetCell))
+    throw std::runtime_error("the file says " + std::string(BoardKindWord(read.Block->Kind)) + ", target " +
+                             (read.Block->Target ? CellText(*read.Block->Target) : std::string("none")) +
+                             "; the list says " + std::string(BoardKindWord(kind)) + ", target " + CellText(targetCell));
+  if (const std::optional<std::string> problem = ShippedBoardProblem(read.Cells, targetCell, kind))
+    throw std::runtime_error(*problem);
+  layout = read.Cells;
 }

@@ -35,10 +35,11 @@ enum class TBoardLanguage { Hungarian, English };
 const std::string& BoardName(const TShippedBoard& board, TBoardLanguage language);
 
 // What is wrong with a board as a shipped board: a code other than pad, frog or water, a pad on the
-// border ring, a target that is no pad, or no legal jump. Nothing for a sound board.
-std::optional<std::string> ShippedBoardProblem(const TBoard& board, int targetCell);
+// border ring, a target that is no pad, or no legal jump of its kind. Nothing for a sound board.
+std::optional<std::string> ShippedBoardProblem(const TBoard& board, int targetCell, TBoardKind kind = TBoardKind::Square);
 
-// Reads a shipped board file: exactly 121 bytes that make a sound board for `targetCell`. Throws
-// EInOutError when the file cannot be read and std::runtime_error when it is damaged; `layout`
-// is then left as it was.
-void LoadShippedBoard(const std::filesystem::path& file, int targetCell, TBoard& layout);
+// Reads a shipped board file: exactly 121 bytes, or 129 whose block names the same kind and
+// target as the list, that make a sound board for `targetCell`. Throws EInOutError when the file
+// cannot be read and std::runtime_error when it is damaged; `layout` is then left as it was.
+void LoadShippedBoard(const std::filesystem::path& file, int targetCell, TBoard& layout,
+                      TBoardKind kind = TBoardKind::Square);

@@ -15,3 +15,7 @@ struct TSolvableSign {
 // Reachable while one frog can be reached, unreachable once it cannot (the fewest frogs only
 // when proved), working when the answer is not known.
 TSolvableSign SignOfAnswer(const TFinishResult& answer);
+
+// VUMLI_SOLVER=off in the environment: the solver searches nothing (benchmarks measure frames
+// without it; the sign stays grey and a hint finds nothing).
+bool SolverSwitchedOff();

@@ -14,8 +14,8 @@ packages=(
   libturbojpeg0-dev libjpeg-dev libopenal-dev libsndfile1-dev
   libfreetype-dev libfontconfig-dev fonts-liberation
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick locales lhasa binutils
-  zlib1g-dev dpkg-dev desktop-file-utils appstream lintian man-db
+  xvfb xauth x11-utils xdotool imagemagick locales lhasa binutils openbox
+  zlib1g-dev dpkg-dev desktop-file-utils appstream lintian man-db ccache
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 
@@ -43,6 +43,13 @@ if [ "${1:-}" = "--asan" ]; then
   build=build-asan; type=Debug; extra=(-DVUMLI_SANITIZE=ON)
   for t in "${@:2}"; do targets+=(--target "$t"); done
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${extra[@]}" > /dev/null
+# Compiles go through ccache, whose cache lives outside the source tree (~/.cache/ccache, or
+# $CCACHE_DIR): a second clone or a rebuild on this machine reuses it; CCACHE_DISABLE=1 turns it
+# off. Sources built with the tests' precompiled headers are cached only with this sloppiness; the
+# depend mode takes the headers from the compiler's own list instead of preprocessing each source
+# once more on a miss (half of what an empty cache cost).
+launcher="env;CCACHE_SLOPPINESS=pch_defines,time_macros;CCACHE_DEPEND=1;ccache"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" "${extra[@]}" \
+  -DCMAKE_C_COMPILER_LAUNCHER="$launcher" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" > /dev/null
 cmake --build "$build" -j "$(nproc)" "${targets[@]}"
 echo "setup: built into $build/"

@@ -5,10 +5,13 @@
 #      the same size and surface format (both report through VUMLI_EXIT_AFTER_FIRST_FRAME);
 #   2. peak resident memory (VmHWM) at that first frame, and after a few seconds of a game;
 #   3. frame cost: the real window playing (a frog in flight, splash droplets alive) against an
-#      empty frame in the same window, CPU and wall milliseconds per frame; both again paced at
-#      the display's refresh (frames per second, cores used); also the whole pond with a full
-#      board drawn alone (vumli_frame_bench); the longest frame of the first 5 s of a game (the
-#      first jump and splash) against their median;
+#      empty frame in the same view once the solver has come to rest, CPU (the solver's threads
+#      apart, with rows of their own) and wall milliseconds per frame; both again paced at the
+#      display's refresh (frames per second, cores used); in the 700 x 600 window, the window
+#      maximised and the full-screen view; paced play while a solver searches a hard position
+#      without a break against no solver at all, in alternating pairs; also the whole pond with a
+#      full board drawn alone (vumli_frame_bench); the longest frame of the first 5 s of a game
+#      (the first jump and splash) against their median;
 #   4. F12: from the key press to the full-screen view's first frame on screen;
 #   5. nobody sees it: cores the running game takes for 10 s visible, minimised and covered
 #      entirely by another window, under a window manager (openbox, when installed);
@@ -74,38 +77,74 @@ for i in $(seq "$mem_repeats"); do
   done
 done
 
-echo "perf_report: frames, $frame_repeats runs of each benchmark" >&2
+echo "perf_report: frames, $frame_repeats runs of each benchmark, in the window, maximised and full screen" >&2
+views=(window maximised full-screen)
 for i in $(seq "$frame_repeats"); do
-  (cd "$bin" && ./vumli_game_frame_bench --frames 200 --paced-seconds 5) > "$runtime/game_frames.$i"
+  for k in 0 1 2; do  # each run in another order of the three views
+    view=${views[$(( (i + k) % 3 ))]}
+    (cd "$bin" && ./vumli_game_frame_bench --frames 200 --paced-seconds 5 --view "$view") > "$runtime/game_frames.$view.$i"
+  done
   "$bin/vumli_frame_bench" --frames 200 --meshes "$root/assets/meshes" > "$runtime/pond_frames.$i"
+done
+echo "perf_report: paced frames with the solver busy on a hard position against none, alternating pairs" >&2
+for view in window maximised; do
+  (cd "$bin" && ./vumli_game_frame_bench --busy-solver "$frame_repeats" --frames 100 --paced-seconds 5 --view "$view") \
+    > "$runtime/busy.$view"
 done
 frames_column() {  # line-label column(1: wall ms, 2: cpu ms) files...
   local label=$1 column=$2
   shift 2
   awk -v l="$label" -v c="$column" '$1 " " $2 == l { print $(c + 2) }' "$@" | median
 }
-game_cpu=$(frames_column "game frame:" 2 "$runtime"/game_frames.*)
-game_wall=$(frames_column "game frame:" 1 "$runtime"/game_frames.*)
-empty_cpu=$(frames_column "empty frame:" 2 "$runtime"/game_frames.*)
-empty_wall=$(frames_column "empty frame:" 1 "$runtime"/game_frames.*)
+frames_ratio() { awk -v c="$1" '$1 == "ratio:" { print $(c + 1) }' "${@:2}" | median; }  # column files...
+solver_ms() { sed -n 's/^solver cpu ms per frame: game \([0-9.]*\), empty \([0-9.]*\).*/\1 \2/p' "${@:2}" | awk -v f="$1" '{ print $f }' | median; }
+paced() {  # side field(1: frames/s, 2: cores, 3: % late, 4: solver cores) files...
+  awk -v side="$1" -v f="$2" '$1 == "paced" && $2 == side ":" { v[1] = $3; v[2] = $5; v[3] = $7; v[4] = $12; sub(/%/, "", v[3]); print v[f] }' \
+    "${@:3}" | median
+}
+view_size() { sed -n 's/^frames per measurement: .* view \([0-9]*\) x \([0-9]*\)$/\1x\2/p' "$1" | head -n1; }
+# Per view: game and empty frame CPU, their ratio, paced frames/s and cores of the game and the
+# empty frame, the solver's CPU per game frame and its cores paced; "name=value" lines.
+view_figures() {  # view
+  local f=("$runtime"/game_frames."$1".*)
+  echo "size=$(view_size "${f[0]}")"
+  echo "game_cpu=$(frames_column "game frame:" 2 "${f[@]}")"
+  echo "game_wall=$(frames_column "game frame:" 1 "${f[@]}")"
+  echo "empty_cpu=$(frames_column "empty frame:" 2 "${f[@]}")"
+  echo "empty_wall=$(frames_column "empty frame:" 1 "${f[@]}")"
+  echo "ratio=$(frames_ratio 2 "${f[@]}")"
+  echo "wall_ratio=$(frames_ratio 1 "${f[@]}")"
+  echo "solver_game=$(solver_ms 1 "${f[@]}")"
+  echo "solver_empty=$(solver_ms 2 "${f[@]}")"
+  echo "fps=$(paced game 1 "${f[@]}")"
+  echo "empty_fps=$(paced empty 1 "${f[@]}")"
+  echo "cores=$(paced game 2 "${f[@]}")"
+  echo "empty_cores=$(paced empty 2 "${f[@]}")"
+  echo "late=$(paced game 3 "${f[@]}")"
+  echo "empty_late=$(paced empty 3 "${f[@]}")"
+  echo "solver_cores=$(paced game 4 "${f[@]}")"
+}
+for view in "${views[@]}"; do view_figures "$view" > "$runtime/figures.$view"; done
+fig() { value "$2" "$runtime/figures.$1"; }  # view name
+busy_field() {  # view field(1: busy fps, 2: off fps, 3: median difference, 4: lowest, 5: highest, 6: busy solver cores)
+  local f=$runtime/busy.$1
+  case $2 in
+    1) sed -n 's/^paced busy solver: median \([0-9.]*\) .*/\1/p' "$f" ;;
+    2) sed -n 's/^paced solver off: *median \([0-9.]*\) .*/\1/p' "$f" ;;
+    3) sed -n 's/^paced difference.*: median \([-+0-9.]*\) frames.*/\1/p' "$f" ;;
+    4) sed -n 's/^paced difference.*(\([-+0-9.]*\) to .*/\1/p' "$f" ;;
+    5) sed -n 's/^paced difference.* to \([-+0-9.]*\))$/\1/p' "$f" ;;
+    6) sed -n 's/^paced busy solver: .* solver \([0-9.]*\) cores$/\1/p' "$f" ;;
+  esac
+}
 pond_cpu=$(frames_column "pond frame:" 2 "$runtime"/pond_frames.*)
 pond_empty_cpu=$(frames_column "empty frame:" 2 "$runtime"/pond_frames.*)
-frames_ratio() { awk -v c="$1" '$1 == "ratio:" { print $(c + 1) }' "${@:2}" | median; }  # column files...
-game_ratio=$(frames_ratio 2 "$runtime"/game_frames.*)
-game_wall_ratio=$(frames_ratio 1 "$runtime"/game_frames.*)
 pond_ratio=$(frames_ratio 2 "$runtime"/pond_frames.*)
-paced() {  # side field(1: frames/s, 2: cores, 3: % late)
-  awk -v side="$1" -v f="$2" '$1 == "paced" && $2 == side ":" { v[1] = $3; v[2] = $5; v[3] = $7; sub(/%/, "", v[3]); print v[f] }' \
-    "$runtime"/game_frames.* | median
-}
-paced_fps=$(paced game 1);   paced_empty_fps=$(paced empty 1)
-paced_cores=$(paced game 2); paced_empty_cores=$(paced empty 2)
-paced_late=$(paced game 3);  paced_empty_late=$(paced empty 3)
-paced_rate=$(sed -n 's/^paced at the display (\([0-9.]*\) Hz.*/steps at \1 Hz by the cadencer/p' "$runtime"/game_frames.1)
-in_flight=$(sed -n 's/^game frames with a frog in flight and splash droplets alive: //p' "$runtime"/game_frames.1)
+paced_rate=$(sed -n 's/^paced at the display (\([0-9.]*\) Hz.*/steps at \1 Hz by the cadencer/p' "$runtime"/game_frames.window.1)
+in_flight=$(sed -n 's/^game frames with a frog in flight and splash droplets alive: //p' "$runtime"/game_frames.window.1)
 first_field() {  # field(1: longest ms, 2: median ms, 3: ratio) of the first 5 s of a game
   sed -n 's/^first [0-9]* frames of a game.*: longest \([0-9.]*\) ms .*median \([0-9.]*\) ms, ratio \([0-9.]*\)$/\1 \2 \3/p' \
-    "$runtime"/game_frames.* | awk -v f="$1" '{ print $f }' | median
+    "$runtime"/game_frames.window.* | awk -v f="$1" '{ print $f }' | median
 }
 first_longest=$(first_field 1); first_median=$(first_field 2); first_ratio=$(first_field 3)
 
@@ -126,7 +165,7 @@ if command -v openbox > /dev/null; then
   sleep 1
   (cd "$runtime/work" && VUMLI_EXIT_AFTER_FIRST_FRAME=1 VUMLI_RUN_SECONDS=$(( 3 * unseen_seconds + 15 )) exec "$game" \
     > "$runtime/unseen.out" 2> /dev/null) & game_pid=$!
-  for _ in $(seq 300); do grep -q first_frame "$runtime/unseen.out" && break; sleep 0.1; done
+  for _ in $(seq 300); do grep -qs first_frame "$runtime/unseen.out" && break; sleep 0.1; done
   sleep 1
   cores() {  # CPU time of the game over $unseen_seconds seconds of wall time, in cores
     local ticks0 ticks1
@@ -187,28 +226,53 @@ expand_ratio=$(ratio_of 1 "$runtime/expand.lhasa" "$runtime/expand.ours")
 echo
 echo "Vumli 3D performance report — $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load:$(uptime | sed 's/.*load average://')"
 echo "Mesa: LIBGL_ALWAYS_SOFTWARE=1 on Xvfb $DISPLAY; medians of $repeats pairs (start-up, memory: $mem_repeats after the run), $frame_repeats frame runs"
+w() { fig window "$1"; }; m() { fig maximised "$1"; }; f() { fig full-screen "$1"; }
 awk -v sg="$start_game" -v se="$start_empty" -v mg="$mem_game" -v me="$mem_empty" -v rg="$run_game" -v re="$run_empty" \
-    -v gc="$game_cpu" -v ec="$empty_cpu" -v gw="$game_wall" -v ew="$empty_wall" -v pc="$pond_cpu" -v pe="$pond_empty_cpu" \
-    -v fps="$paced_fps" -v cores="$paced_cores" -v late="$paced_late" \
-    -v efps="$paced_empty_fps" -v ecores="$paced_empty_cores" -v elate="$paced_empty_late" \
+    -v ws="$(w size)" -v gc="$(w game_cpu)" -v ec="$(w empty_cpu)" -v gw="$(w game_wall)" -v ew="$(w empty_wall)" \
+    -v r_game="$(w ratio)" -v r_wall="$(w wall_ratio)" -v sgm="$(w solver_game)" -v sem="$(w solver_empty)" \
+    -v fps="$(w fps)" -v efps="$(w empty_fps)" -v cores="$(w cores)" -v ecores="$(w empty_cores)" \
+    -v late="$(w late)" -v elate="$(w empty_late)" -v score="$(w solver_cores)" \
+    -v ms="$(m size)" -v mgc="$(m game_cpu)" -v mec="$(m empty_cpu)" -v r_m="$(m ratio)" -v mfps="$(m fps)" -v mefps="$(m empty_fps)" \
+    -v mcores="$(m cores)" -v mecores="$(m empty_cores)" -v msolver="$(m solver_game)" \
+    -v fs="$(f size)" -v fgc="$(f game_cpu)" -v fec="$(f empty_cpu)" -v r_f="$(f ratio)" -v ffps="$(f fps)" -v fefps="$(f empty_fps)" \
+    -v fcores="$(f cores)" -v fecores="$(f empty_cores)" -v fsolver="$(f solver_game)" \
+    -v bw="$(busy_field window 1)" -v ow="$(busy_field window 2)" -v dw="$(busy_field window 3)" \
+    -v lw="$(busy_field window 4)" -v hw="$(busy_field window 5)" -v cw="$(busy_field window 6)" \
+    -v bm="$(busy_field maximised 1)" -v om_="$(busy_field maximised 2)" -v dm="$(busy_field maximised 3)" \
+    -v lm_="$(busy_field maximised 4)" -v hm="$(busy_field maximised 5)" -v cm="$(busy_field maximised 6)" \
+    -v pc="$pond_cpu" -v pe="$pond_empty_cpu" -v r_pond="$pond_ratio" \
     -v ob="$corpus_bytes" -v om="$ours_ms" -v lm="$lhasa_ms" -v rs="$run_seconds" \
-    -v r_start="$start_ratio" -v r_mem="$mem_ratio" -v r_run="$run_ratio" -v r_game="$game_ratio" \
-    -v r_wall="$game_wall_ratio" -v r_pond="$pond_ratio" -v r_expand="$expand_ratio" \
+    -v r_start="$start_ratio" -v r_mem="$mem_ratio" -v r_run="$run_ratio" -v r_expand="$expand_ratio" \
     -v fl="$first_longest" -v fm="$first_median" -v r_first="$first_ratio" -v f12="$f12_ms" \
     -v seen="$seen_cores" -v mini="$minimised_cores" -v covd="$covered_cores" 'BEGIN {
-  printf "%-46s %14s %14s %8s  %s\n", "measure", "ours", "baseline", "ratio", "goal"
-  row = "%-46s %11.1f %-2s %11.1f %-2s %7.2fx  %s\n"
-  paced = "%-46s %11.2f %-2s %11.2f %-2s %8s  %s\n"
-  corefmt = "%-46s %11.3f %-2s %11.3f %-2s %8s  %s\n"
+  printf "%-58s %14s %14s %8s  %s\n", "measure", "ours", "baseline", "ratio", "goal"
+  row = "%-58s %11.1f %-2s %11.1f %-2s %7.2fx  %s\n"
+  ms2 = "%-58s %11.2f %-2s %11s %-2s %8s  %s\n"
+  paced = "%-58s %11.2f %-2s %11.2f %-2s %8s  %s\n"
+  corefmt = "%-58s %11.3f %-2s %11.3f %-2s %8s  %s\n"
   printf row, "start-up, exec to first frame", sg, "ms", se, "ms", r_start, "< 1.3x the empty window"
   printf row, "peak memory at the first frame (VmHWM)", mg / 1024, "MB", me / 1024, "MB", r_mem, "< 1.5x the empty window"
   printf row, "peak memory after " rs " s of a game", rg / 1024, "MB", re / 1024, "MB", r_run, "< 1.5x the empty window"
-  printf row, "game frame, jump + splash: CPU per frame", gc, "ms", ec, "ms", r_game, "<= 2x the empty frame"
-  printf row, "game frame, jump + splash: wall per frame", gw, "ms", ew, "ms", r_wall, "(for reference)"
+  printf row, "window " ws ", game frame: CPU (solver apart)", gc, "ms", ec, "ms", r_game, "<= 2x the empty frame"
+  printf row, "window " ws ", game frame: wall", gw, "ms", ew, "ms", r_wall, "(for reference)"
+  printf ms2, "window " ws ", the solver threads: CPU per frame", sgm, "ms", sprintf("%.2f", sem), "ms", "-", "(its own row; empty: at rest)"
   printf row, "whole pond, full board (frame bench): CPU", pc, "ms", pe, "ms", r_pond, "(for reference)"
-  printf paced, "paced at the display refresh: frames/s", fps, "", efps, "", "-", "steady 60"
-  printf paced, "paced at the display refresh: cores used", cores, "", ecores, "", "-", "<= 1.1 cores"
-  printf paced, "paced at the display refresh: % frames late", late, "", elate, "", "-", "(later than 1.5 periods)"
+  printf paced, "window " ws ", paced: frames/s", fps, "", efps, "", "-", "steady 60"
+  printf paced, "window " ws ", paced: cores (solver apart)", cores, "", ecores, "", "-", "<= 1.1 cores"
+  printf paced, "window " ws ", paced: the solver threads, cores", score, "", 0, "", "-", "(its own row)"
+  printf paced, "window " ws ", paced: % frames late", late, "", elate, "", "-", "(later than 1.5 periods)"
+  printf row, "maximised " ms ", game frame: CPU (solver apart)", mgc, "ms", mec, "ms", r_m, "(for reference)"
+  printf ms2, "maximised " ms ", the solver threads: CPU per frame", msolver, "ms", "-", "", "-", "(its own row)"
+  printf paced, "maximised " ms ", paced: frames/s", mfps, "", mefps, "", "-", "steady 60"
+  printf paced, "maximised " ms ", paced: cores (solver apart)", mcores, "", mecores, "", "-", "(for reference)"
+  printf row, "full screen " fs ", game frame: CPU (solver apart)", fgc, "ms", fec, "ms", r_f, "(for reference)"
+  printf ms2, "full screen " fs ", the solver threads: CPU per frame", fsolver, "ms", "-", "", "-", "(its own row)"
+  printf paced, "full screen " fs ", paced: frames/s", ffps, "", fefps, "", "-", "steady 60"
+  printf paced, "full screen " fs ", paced: cores (solver apart)", fcores, "", fecores, "", "-", "(for reference)"
+  printf paced, "window, paced frames/s: solver busy (hard position) vs off", bw, "", ow, "", sprintf("%+.1f", dw), \
+    sprintf("equal within the pairs (%+.1f to %+.1f); solver %.2f cores", lw, hw, cw)
+  printf paced, "maximised, paced frames/s: solver busy vs off", bm, "", om_, "", sprintf("%+.1f", dm), \
+    sprintf("equal within the pairs (%+.1f to %+.1f); solver %.2f cores", lm_, hm, cm)
   printf row, "first 5 s of a game: longest frame vs median", fl, "ms", fm, "ms", r_first, "< 2x (no first-jump or first-splash hitch)"
   printf paced, "F12 to the first full-screen frame, ms", f12, "", 150, "", (f12 < 150 ? "met" : "NOT met"), "< 150 ms"
   printf corefmt, "game minimised: cores (baseline: seen)", mini, "", seen, "", (seen > 0 ? sprintf("%.3fx", mini / seen) : "-"), "about 0.02 cores, as when unmapped"
@@ -216,6 +280,9 @@ awk -v sg="$start_game" -v se="$start_empty" -v mg="$mem_game" -v me="$mem_empty
   printf row, "lh5 expander (mst expand vs lhasa pq)", 3 * ob / om / 1e3, "MB/s", 3 * ob / lm / 1e3, "MB/s", r_expand, ">= 1.5x lhasa"
 }'
 echo "Game frames: a frog in flight with splash droplets alive in $in_flight; paced: $paced_rate."
-echo "Baselines: an empty Qt OpenGL window (start-up, memory); an empty frame in the same window (frames); lhasa;"
+echo "Baselines: an empty Qt OpenGL window (start-up, memory); an empty frame in the same view with the solver at rest"
+echo "  (frames); paced with the solver off (busy solver: the bench's own worker searching a hard plus position without"
+echo "  a break, the game's solver off, $frame_repeats alternating pairs; the difference is the median of the pairs'); lhasa;"
 echo "  the median of the same first 5 s (first-frame hitch); the goal (F12); the same game seen (minimised, covered)."
+echo "CPU of frames leaves out the solver's threads, whose CPU has rows of its own."
 echo "Each ratio is the median of the ratios of its pairs (or of its runs), so it may differ a little from ours / baseline."

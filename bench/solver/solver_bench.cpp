@@ -2,7 +2,7 @@
 // How fast the solver answers in play: positions sampled from seeded random games on every
 // layout given (a folder with a boards list stands for its boards, each with its target pad, as
 // does a file the list beside it names; a folder without one for its *.vmp files, aimed at the
-// centre), or on the built-in pond when
+// centre; a file carrying its kind and target is solved under them), or on the built-in pond when
 // none is given, live and dead ones, each asked as the game asks: "can one frog still be reached?" (the sign), the best finish
 // with the fewest frogs proved (the sign's figure), and the hint towards the target pad. Prints
 // median, p99 and max answer time (wall and the solver thread's CPU time; the machine may be
@@ -38,7 +38,8 @@ struct TOptions {
   unsigned seed = 1;
   struct TLayout {
     std::filesystem::path file;
-    std::optional<int> target;  // none: the centre, where it is a pad
+    std::optional<int> target;         // none: the centre, where it is a pad
+    std::optional<TBoardKind> kind;    // none: what the file says
   };
   std::vector<TLayout> layouts;
 };
@@ -79,13 +80,13 @@ void PrintRow(const char* question, const TTimes& t) {
 }
 
 // Positions from seeded random games: a whole game is played, then one of its positions taken.
-std::vector<TBoard> SamplePositions(const TBoard& layout, int samples, unsigned seed) {
+std::vector<TBoard> SamplePositions(const TBoard& layout, TBoardKind kind, int samples, unsigned seed) {
   std::mt19937 rng(seed);
   std::vector<TBoard> positions;
   std::vector<TJump> legal;
   while (static_cast<int>(positions.size()) < samples) {
     std::vector<TBoard> game{layout};
-    for (CollectLegalJumps(game.back(), legal); !legal.empty(); CollectLegalJumps(game.back(), legal)) {
+    for (CollectLegalJumps(game.back(), legal, kind); !legal.empty(); CollectLegalJumps(game.back(), legal, kind)) {
       game.push_back(game.back());
       ApplyJump(game.back(), legal[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)]);
     }
@@ -94,10 +95,13 @@ std::vector<TBoard> SamplePositions(const TBoard& layout, int samples, unsigned 
   return positions;
 }
 
-void BenchBoard(const std::string& name, const TBoard& layout, std::optional<int> target, const TOptions& options) {
-  if (!target && (layout[CentreCell] == cellEmpty || layout[CentreCell] == cellFrog)) target = CentreCell;
-  const std::vector<TBoard> positions = SamplePositions(layout, options.samples, options.seed);
-  TFinishSolver solver(layout);  // one solver per board, as the game keeps one
+// `target` none: the centre where it is a pad, unless `centreByDefault` is false (the file says none).
+void BenchBoard(const std::string& name, const TBoard& layout, TBoardKind kind, std::optional<int> target,
+                bool centreByDefault, const TOptions& options) {
+  if (!target && centreByDefault && (layout[CentreCell] == cellEmpty || layout[CentreCell] == cellFrog))
+    target = CentreCell;
+  const std::vector<TBoard> positions = SamplePositions(layout, kind, options.samples, options.seed);
+  TFinishSolver solver(layout, kind);  // one solver per board, as the game keeps one
   TTimes oneFrog, fewest, hint;
   int live = 0, dead = 0;
   const auto limits = [&] {
@@ -130,8 +134,8 @@ void BenchBoard(const std::string& name, const TBoard& layout, std::optional<int
     });
     Measure(hint, [&] { return solver.Solve(position, target, limits()).kind != TFinishKind::Unknown; });
   }
-  std::printf("%s: %zu positions (one frog reachable %d, unreachable %d, undecided %d), budget %d ms%s\n", name.c_str(),
-              positions.size(), live, dead, static_cast<int>(positions.size()) - live - dead, options.budgetMs,
+  std::printf("%s%s: %zu positions (one frog reachable %d, unreachable %d, undecided %d), budget %d ms%s\n", name.c_str(),
+              kind == TBoardKind::Square ? "" : (" (" + std::string(BoardKindWord(kind)) + ")").c_str(), positions.size(), live, dead, static_cast<int>(positions.size()) - live - dead, options.budgetMs,
               options.cpuClock ? " of CPU time" : "");
   PrintRow("can one frog still be reached?", oneFrog);
   PrintRow("fewest frogs, proved", fewest);
@@ -141,13 +145,13 @@ void BenchBoard(const std::string& name, const TBoard& layout, std::optional<int
   PrintRow(hintRow.c_str(), hint);
 }
 
-// A layout file named in the boards list beside it has that board's target pad.
-std::optional<int> TargetInBoardsList(const std::filesystem::path& file) {
+// A layout file named in the boards list beside it has that board's target pad and kind.
+TOptions::TLayout InBoardsList(const std::filesystem::path& file) {
   const std::filesystem::path list = file.parent_path() / "boards.txt";
-  if (!std::filesystem::exists(list)) return std::nullopt;
+  if (!std::filesystem::exists(list)) return {file, std::nullopt, std::nullopt};
   for (const TShippedBoard& board : ReadBoardManifest(list))
-    if (board.File == file.filename().string()) return board.TargetCell;
-  return std::nullopt;
+    if (board.File == file.filename().string()) return {file, board.TargetCell, board.Kind};
+  return {file, std::nullopt, std::nullopt};
 }
 
 bool ParseOptions(int argc, char** argv, TOptions& options) {
@@ -166,15 +170,15 @@ bool ParseOptions(int argc, char** argv, TOptions& options) {
       if (arg == "--seed") options.seed = static_cast<unsigned>(value);
     } else if (std::filesystem::is_directory(arg) && std::filesystem::exists(std::filesystem::path(arg) / "boards.txt")) {
       for (const TShippedBoard& board : ReadBoardManifest(std::filesystem::path(arg) / "boards.txt"))
-        options.layouts.push_back({std::filesystem::path(arg) / board.File, board.TargetCell});
+        options.layouts.push_back({std::filesystem::path(arg) / board.File, board.TargetCell, board.Kind});
     } else if (std::filesystem::is_directory(arg)) {
       std::vector<std::filesystem::path> files;
       for (const auto& entry : std::filesystem::directory_iterator(arg))
         if (entry.path().extension() == LayoutFileExtension) files.push_back(entry.path());
       std::sort(files.begin(), files.end());
-      for (const auto& file : files) options.layouts.push_back({file, std::nullopt});
+      for (const auto& file : files) options.layouts.push_back({file, std::nullopt, std::nullopt});
     } else if (!arg.empty() && arg[0] != '-') {
-      options.layouts.push_back({arg, TargetInBoardsList(arg)});
+      options.layouts.push_back(InBoardsList(arg));
     } else {
       return false;
     }
@@ -196,16 +200,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: vumli-bench-solver [--samples N] [--budget-ms MS] [--cpu-clock] [--seed S] [--max-nodes N] [--detail] [LAYOUT.vmp | FOLDER]...\n");
     return 2;
   }
-  if (options.layouts.empty()) BenchBoard("plus-shaped pond (built in)", DefaultLayout, std::nullopt, options);
-  for (const auto& [file, target] : options.layouts) {
-    TBoard layout{};
+  if (options.layouts.empty())
+    BenchBoard("plus-shaped pond (built in)", DefaultLayout, TBoardKind::Square, std::nullopt, true, options);
+  for (const auto& [file, target, kind] : options.layouts) {
+    TLayoutFile layout;
     try {
       LoadLayout(file, layout);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
       return 2;
     }
-    BenchBoard(file.string(), layout, target, options);
+    // The list's target and kind first, then the file's own.
+    const std::optional<int> aim = target ? target : layout.Block ? layout.Block->Target : std::nullopt;
+    BenchBoard(file.string(), layout.Cells, kind.value_or(layout.Kind()), aim, target || !layout.Block, options);
   }
   return 0;
 }

@@ -33,15 +33,12 @@ struct TCandidate {
 // Lower is better: squared distances to the score cell, and a penalty per lonely frog.
 class TScore {
  public:
-  TScore(const TSolverBoard& board, int scoreCell) {
-    ForEachCell(board.Pads(), [&](int cell) {
-      const int dr = RowOf(cell) - RowOf(scoreCell), dc = ColOf(cell) - ColOf(scoreCell);
-      distance_[cell] = dr * dr + dc * dc;
-    });
+  TScore(const TSolverBoard& board, int scoreCell) : board_(board) {
+    ForEachCell(board.Pads(), [&](int cell) { distance_[cell] = board.SquaredDistance(cell, scoreCell); });
     // A frog's neighbours: the cells next to it that a jump from it would pass over.
-    for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
+    for (int dir = 0; dir < board.Directions(); ++dir)
       for (int cell = 0; cell < BoardCells; ++cell)
-        if (JumpMiddle(cell, cell + 2 * TSolverBoard::Steps[dir])) passesOver_[dir] |= CellBit(cell);
+        if (JumpMiddle(cell, cell + 2 * board.Step(dir), board.Kind())) passesOver_[dir] |= CellBit(cell);
   }
   int Distance(TFrogMask position) const {
     int total = 0;
@@ -49,19 +46,20 @@ class TScore {
     return total;
   }
   int DistanceAfter(int distance, int origin, int dir) const {
-    const int step = TSolverBoard::Steps[dir];
+    const int step = board_.Step(dir);
     return distance - distance_[origin] - distance_[origin + step] + distance_[origin + 2 * step];
   }
   int operator()(TFrogMask position, int distance) const {
     TFrogMask accompanied = 0;
-    for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
-      accompanied |= passesOver_[dir] & ShiftCells(position, -TSolverBoard::Steps[dir]);
+    for (int dir = 0; dir < board_.Directions(); ++dir)
+      accompanied |= passesOver_[dir] & ShiftCells(position, -board_.Step(dir));
     return distance + LonelyFrogPenalty * CountBits(position & ~accompanied);
   }
 
  private:
+  const TSolverBoard& board_;
   std::array<int, BoardCells> distance_{};
-  std::array<TFrogMask, TSolverBoard::Directions> passesOver_{};
+  std::array<TFrogMask, MostJumpDirections> passesOver_{};
 };
 
 // The keys met at one jump count: open addressing over a power-of-two table, reused level by
@@ -117,7 +115,7 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
     next.clear();
     std::size_t jumps = 0;
     for (const TStep& step : level)
-      for (int dir = 0; dir < TSolverBoard::Directions; ++dir) jumps += static_cast<std::size_t>(CountBits(board.JumpOrigins(step.position, dir)));
+      for (int dir = 0; dir < board.Directions(); ++dir) jumps += static_cast<std::size_t>(CountBits(board.JumpOrigins(step.position, dir)));
     seen.Reset(jumps);
     for (std::size_t i = 0; i < level.size(); ++i) {
       if (!budget.Spend()) {
@@ -126,10 +124,10 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
         return result;
       }
       const TStep& step = level[i];
-      for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
+      for (int dir = 0; dir < board.Directions(); ++dir)
         ForEachCell(board.JumpOrigins(step.position, dir), [&](int origin) {
-          if (!seen.Insert(board.AfterJump(front[i].images, group, origin, dir).Key())) return;
-          const TFrogMask after = TSolverBoard::Apply(step.position, origin, dir);
+          if (!seen.Insert(board.KeyAfterJump(front[i].images, group, origin, dir))) return;
+          const TFrogMask after = board.Apply(step.position, origin, dir);
           next.push_back({score(after, score.DistanceAfter(front[i].distance, origin, dir)), after, static_cast<int>(i), origin, dir});
         });
     }
@@ -144,7 +142,7 @@ TBeamResult BeamSearch(const TSolverBoard& board, TFrogMask start, TFrogMask goa
     keptFront.clear();
     for (const TCandidate& candidate : next) {
       const TFront& parent = front[static_cast<std::size_t>(candidate.parent)];
-      kept.push_back({candidate.position, candidate.parent, TSolverBoard::JumpOf(candidate.origin, candidate.dir)});
+      kept.push_back({candidate.position, candidate.parent, board.JumpOf(candidate.origin, candidate.dir)});
       keptFront.push_back({board.AfterJump(parent.images, group, candidate.origin, candidate.dir),
                            score.DistanceAfter(parent.distance, candidate.origin, candidate.dir)});
     }

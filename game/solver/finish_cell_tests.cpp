@@ -1,7 +1,6 @@
 #include "game/solver/finish_cell_tests.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 #include <stdexcept>
 
@@ -14,14 +13,15 @@ std::array<std::int32_t, BoardCells> FibonacciWeights(const TSolverBoard& board,
   std::array<int, BoardCells> distance{};
   int farthest = 0;
   ForEachCell(board.Pads(), [&](int cell) {
-    distance[cell] = std::abs(RowOf(cell) - RowOf(peak)) + std::abs(ColOf(cell) - ColOf(peak));
+    distance[cell] = StepsApart(board.Kind(), cell, peak);
     farthest = std::max(farthest, distance[cell]);
   });
   std::vector<std::int32_t> fibonacci{0, 1};
   while (static_cast<int>(fibonacci.size()) <= farthest + 2)
     fibonacci.push_back(fibonacci[fibonacci.size() - 1] + fibonacci[fibonacci.size() - 2]);
   std::array<std::int32_t, BoardCells> weight{};
-  // Along a line towards the peak the weights run F(k+1), F(k), F(k-1): the two that leave
+  // One step in any of the kind's directions changes the distance by one at most, so along a
+  // line towards the peak the weights run F(k+1), F(k), F(k-1) or better: the two that leave
   // always weigh as much as the one that lands.
   ForEachCell(board.Pads(), [&](int cell) { weight[cell] = fibonacci[farthest + 1 - distance[cell]]; });
   return weight;

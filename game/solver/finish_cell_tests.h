@@ -11,7 +11,7 @@
 
 struct TFinishCellTest {
   int cell = 0;
-  // Weights falling away from the pad like the Fibonacci numbers, by rows plus columns apart.
+  // Weights falling away from the pad like the Fibonacci numbers, by the steps of the board's kind apart.
   std::array<std::int32_t, BoardCells> weight{};
   // Weight-one sets around the pad: every jump that lands in a set starts or passes in it, so
   // once no frog is left in one, none ever comes back to it.

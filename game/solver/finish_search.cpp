@@ -8,7 +8,9 @@ struct TScoredJump {
   int dir;
   std::int32_t score;
 };
-constexpr int MostJumps = 4 * BoardCells;
+// Each legal jump has its own origin and direction, and its own landing and direction: at most
+// min(frogs, empty pads) per direction, and that is at most half the grid.
+constexpr int MostJumps = BoardCells / 2 * MostJumpDirections;
 // Kept pagodas are tried on positions of this many frogs or more: fewer are quicker searched.
 constexpr int PoolFrogs = 12;
 // A pagoda is made to measure for positions of this many frogs or more, at most once per so
@@ -22,9 +24,9 @@ constexpr std::uint64_t NodesPerBranch = 500;
 template <class Score>
 int OrderedJumps(const TSolverBoard& board, TFrogMask frogs, Score&& score, TScoredJump* out) {
   int n = 0;
-  for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
+  for (int dir = 0; dir < board.Directions(); ++dir)
     ForEachCell(board.JumpOrigins(frogs, dir), [&](int origin) {
-      const TJump jump = TSolverBoard::JumpOf(origin, dir);
+      const TJump jump = board.JumpOf(origin, dir);
       TScoredJump scored{jump, dir, score(jump)};
       int at = n++;
       for (; at > 0 && out[at - 1].score < scored.score; --at) out[at] = out[at - 1];
@@ -104,10 +106,10 @@ TAnswer TFinishSearch::Cell(TFrogMask frogs, const TSymmetricImages& images, int
   }
   TScoredJump jumps[MostJumps];
   const int n = OrderedJumps(board_, frogs, [&](const TJump& jump) { return cellTest_->Change(jump); }, jumps);
-  for (int i = 0; i < n; ++i) table_->Prefetch(board_.AfterJump(images, *group_, jumps[i].jump.origin, jumps[i].dir).Key());
+  for (int i = 0; i < n; ++i) table_->Prefetch(board_.KeyAfterJump(images, *group_, jumps[i].jump.origin, jumps[i].dir));
   for (int i = 0; i < n; ++i) {
     const TJump& jump = jumps[i].jump;
-    const TAnswer answer = Cell(TSolverBoard::Apply(frogs, jump.origin, jumps[i].dir),
+    const TAnswer answer = Cell(board_.Apply(frogs, jump.origin, jumps[i].dir),
                                 board_.AfterJump(images, *group_, jump.origin, jumps[i].dir), count - 1,
                                 weight + jumps[i].score, depth + 1);
     if (answer == TAnswer::Yes) path_.push_back(jump);
@@ -171,22 +173,22 @@ TAnswer TFinishSearch::AtMost(TFrogMask frogs, const TSymmetricImages& images, i
     table_->Prove(key, most_ + 1);
     return TAnswer::No;
   }
-  for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
+  for (int dir = 0; dir < board_.Directions(); ++dir)
     ForEachCell(board_.JumpOrigins(frogs, dir),
-                [&](int origin) { table_->Prefetch(board_.AfterJump(images, *group_, origin, dir).Key()); });
+                [&](int origin) { table_->Prefetch(board_.KeyAfterJump(images, *group_, origin, dir)); });
   const std::size_t tests = oneFrogTests_->size();
   bool jumped = false;
-  for (int dir = 0; dir < TSolverBoard::Directions; ++dir)
+  for (int dir = 0; dir < board_.Directions(); ++dir)
     for (TFrogMask origins = board_.JumpOrigins(frogs, dir); origins; origins &= origins - 1) {
       const int origin = LowestCell(origins);
-      const TJump jump = TSolverBoard::JumpOf(origin, dir);
+      const TJump jump = board_.JumpOf(origin, dir);
       jumped = true;
       if (byPad_) {
         for (std::size_t i = 0; i < tests; ++i)
           weights_[(depth + 1) * tests + i] = weights_[depth * tests + i] + (*oneFrogTests_)[i].Change(jump);
         open_[depth + 1] = open_[depth];
       }
-      const TAnswer answer = AtMost(TSolverBoard::Apply(frogs, origin, dir), board_.AfterJump(images, *group_, origin, dir),
+      const TAnswer answer = AtMost(board_.Apply(frogs, origin, dir), board_.AfterJump(images, *group_, origin, dir),
                                     count - 1, depth + 1);
       if (answer == TAnswer::Yes) path_.push_back(jump);
       if (answer != TAnswer::No) return answer;

@@ -75,8 +75,7 @@ int MiddlePad(const TSolverBoard& board) {
 std::vector<int> PadsByDistance(const TSolverBoard& board, TFrogMask cells, int from) {
   std::vector<std::pair<int, int>> byDistance;
   ForEachCell(cells & board.Pads(), [&](int cell) {
-    const int dr = RowOf(cell) - RowOf(from), dc = ColOf(cell) - ColOf(from);
-    byDistance.emplace_back(dr * dr + dc * dc, cell);
+    byDistance.emplace_back(board.SquaredDistance(cell, from), cell);
   });
   std::sort(byDistance.begin(), byDistance.end());
   std::vector<int> pads;
@@ -86,12 +85,15 @@ std::vector<int> PadsByDistance(const TSolverBoard& board, TFrogMask cells, int 
 }  // namespace
 
 TFinishSolver::TFinishSolver(const TBoard& layout, int tableSizeLog2)
-    : board_(layout),
+    : TFinishSolver(layout, TBoardKind::Square, tableSizeLog2) {}
+
+TFinishSolver::TFinishSolver(const TBoard& layout, TBoardKind kind, int tableSizeLog2)
+    : board_(layout, kind),
       allSymmetries_(board_.SymmetriesFixing(std::nullopt)),
       fewestTable_(tableSizeLog2),
       targetTable_(tableSizeLog2) {}
 
-bool TFinishSolver::Serves(const TBoard& position) const { return TSolverBoard(position).Pads() == board_.Pads(); }
+bool TFinishSolver::Serves(const TBoard& position) const { return TSolverBoard::PadsOf(position) == board_.Pads(); }
 
 const TFinishCellTest& TFinishSolver::TestFor(int cell) {
   if (!cellTests_[cell]) cellTests_[cell] = std::make_unique<TFinishCellTest>(MakeFinishCellTests(board_, CellBit(cell)).at(0));
@@ -282,9 +284,9 @@ void TFinishSolver::FindFewest(TFrogMask frogs, TSearchBudget& budget, TFinishRe
   result.fewestProved = true;
 }
 
-TBoard PlayJumps(TBoard board, const std::vector<TJump>& jumps) {
+TBoard PlayJumps(TBoard board, const std::vector<TJump>& jumps, TBoardKind kind) {
   for (const TJump& jump : jumps) {
-    const std::optional<TJump> legal = TryJump(board, jump.origin, jump.landing);
+    const std::optional<TJump> legal = TryJump(board, jump.origin, jump.landing, kind);
     if (!legal || !(*legal == jump)) throw std::logic_error("a jump the rule does not allow");
     ApplyJump(board, *legal);
   }

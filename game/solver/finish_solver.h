@@ -38,13 +38,17 @@ struct TFinishResult {
 
 class TFinishSolver {
  public:
-  // Tables of 2^tableSizeLog2 entries of 16 bytes, two of them.
+  // Tables of 2^tableSizeLog2 entries of 16 bytes, two of them. The frogs jump in the
+  // directions of `kind`.
   explicit TFinishSolver(const TBoard& layout, int tableSizeLog2 = DefaultTableSizeLog2);
+  TFinishSolver(const TBoard& layout, TBoardKind kind, int tableSizeLog2 = DefaultTableSizeLog2);
 
   static constexpr int DefaultTableSizeLog2 = 20;
 
-  // True when `position` has the same pads as this solver's layout.
+  // True when `position` has the same pads as this solver's layout (and the same kind).
   bool Serves(const TBoard& position) const;
+  bool Serves(const TBoard& position, TBoardKind kind) const { return kind == board_.Kind() && Serves(position); }
+  TBoardKind Kind() const { return board_.Kind(); }
 
   // The best finish; `target` may be any cell (no pad or none: one frog anywhere is best).
   TFinishResult Solve(const TBoard& position, std::optional<int> target, const TSearchLimits& limits);
@@ -81,9 +85,9 @@ class TFinishSolver {
   TLastFinish lastFinish_;  // the quick search's finish of the last one-frog question
 };
 
-// Applies the jumps to the board (each through the game's rule; throws std::logic_error at one
-// the rule refuses) and returns the result.
-TBoard PlayJumps(TBoard board, const std::vector<TJump>& jumps);
+// Applies the jumps to the board (each through the game's rule for `kind`; throws
+// std::logic_error at one the rule refuses) and returns the result.
+TBoard PlayJumps(TBoard board, const std::vector<TJump>& jumps, TBoardKind kind = TBoardKind::Square);
 
 // 43 jumps from the built-in pond that leave one frog on its centre pad.
 std::vector<TJump> CentreSolution();

@@ -1,26 +1,69 @@
 #include "game/solver/finish_worker.h"
 
+#include "game/solver/step_aside.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 TFinishResult CancelledResult() {
   TFinishResult result;
   result.kind = TFinishKind::Cancelled;
   return result;
 }
+
+// The calling thread into the lowest scheduling class the system grants: SCHED_IDLE, else the
+// highest nice value (on Linux, setpriority on a thread's id sets that thread alone), else the
+// lowest priority of its policy. Lowering needs no privileges; raising again would.
+void LowerThisThreadToIdle() {
+#if defined(__linux__)
+  const sched_param none{};
+  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &none) == 0) return;
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
+#else
+  int policy = 0;
+  sched_param param{};
+  if (pthread_getschedparam(pthread_self(), &policy, &param) != 0) return;
+  param.sched_priority = sched_get_priority_min(policy);
+  pthread_setschedparam(pthread_self(), policy, &param);
+#endif
+}
+
+void NameThisThread([[maybe_unused]] const char* name) {
+#if defined(__linux__)
+  pthread_setname_np(pthread_self(), name);  // at most 15 characters
+#endif
+}
 }  // namespace
 
-TFinishWorker::TFinishWorker(TAnswerCallback onAnswer, TSearchLimits::TClock clock, int tableSizeLog2)
+TFinishWorker::TFinishWorker(TAnswerCallback onAnswer, TSearchLimits::TClock clock, int tableSizeLog2,
+                             bool switchedOff)
     : onAnswer_(std::move(onAnswer)),
       clock_(std::move(clock)),
       tableSizeLog2_(tableSizeLog2),
-      thread_([this](std::stop_token stop) { Run(stop); }) {}
+      switchedOff_(switchedOff),
+      threads_{std::jthread([this](std::stop_token stop) { Run(stop, Idle); }),
+               std::jthread([this](std::stop_token stop) { Run(stop, Hurried); })} {}
 
 TFinishWorker::~TFinishWorker() {
   {
     std::lock_guard lock(mutex_);
-    running_.request_stop();
+    for (std::stop_source& running : running_) running.request_stop();
   }
-  thread_.request_stop();
-  thread_.join();  // before the members the thread reads go away
+  for (std::jthread& thread : threads_) thread.request_stop();
+  for (std::jthread& thread : threads_) thread.join();  // before the members the threads read go away
+}
+
+TFinishWorker::TTicket TFinishWorker::Queue(const TFinishRequest& request, TLane lane,
+                                            std::optional<TJob>& replaced) {
+  for (std::stop_source& running : running_) running.request_stop();
+  replaced = std::move(waiting_);
+  waiting_ = TJob{++lastTicket_, request, lane};
+  latest_ = waiting_;
+  latestPending_ = true;
+  return lastTicket_;
 }
 
 TFinishWorker::TTicket TFinishWorker::Ask(const TFinishRequest& request) {
@@ -28,12 +71,23 @@ TFinishWorker::TTicket TFinishWorker::Ask(const TFinishRequest& request) {
   TTicket ticket;
   {
     std::lock_guard lock(mutex_);
-    running_.request_stop();
-    replaced = std::move(waiting_);
-    ticket = ++lastTicket_;
-    waiting_ = TJob{ticket, request};
+    ticket = Queue(request, Idle, replaced);
   }
-  wake_.notify_one();
+  wake_.notify_all();
+  if (replaced) onAnswer_(replaced->ticket, CancelledResult());
+  return ticket;
+}
+
+TFinishWorker::TTicket TFinishWorker::Hurry() {
+  std::optional<TJob> replaced;
+  TTicket ticket;
+  {
+    std::lock_guard lock(mutex_);
+    if (!latest_) return lastTicket_;
+    if (latest_->lane == Hurried && latestPending_) return latest_->ticket;
+    ticket = Queue(latest_->request, Hurried, replaced);
+  }
+  wake_.notify_all();
   if (replaced) onAnswer_(replaced->ticket, CancelledResult());
   return ticket;
 }
@@ -42,43 +96,67 @@ void TFinishWorker::CancelAll() {
   std::optional<TJob> dropped;
   {
     std::lock_guard lock(mutex_);
-    running_.request_stop();
+    for (std::stop_source& running : running_) running.request_stop();
     dropped = std::move(waiting_);
     waiting_.reset();
+    latest_.reset();
   }
   if (dropped) onAnswer_(dropped->ticket, CancelledResult());
 }
 
-void TFinishWorker::Run(std::stop_token stop) {
+void TFinishWorker::Run(std::stop_token stop, TLane lane) {
+  NameThisThread(lane == Idle ? "solver" : "solver-hint");
+  if (lane == Idle) LowerThisThreadToIdle();
   for (;;) {
     TJob job;
     std::stop_token jobStop;
     {
       std::unique_lock lock(mutex_);
-      if (!wake_.wait(lock, stop, [this] { return waiting_.has_value(); })) break;
+      if (!wake_.wait(lock, stop, [&] { return waiting_ && waiting_->lane == lane; })) break;
       job = std::move(*waiting_);
       waiting_.reset();
-      running_ = std::stop_source();
-      jobStop = running_.get_token();
+      running_[lane] = std::stop_source();
+      jobStop = running_[lane].get_token();
     }
-    onAnswer_(job.ticket, Answer(job.request, jobStop));
+    const TFinishResult answer = Answer(job.request, jobStop, lane);
+    {
+      std::lock_guard lock(mutex_);
+      if (latest_ && latest_->ticket == job.ticket) latestPending_ = false;
+    }
+    onAnswer_(job.ticket, answer);
   }
   std::optional<TJob> left;
   {
     std::lock_guard lock(mutex_);
     left = std::move(waiting_);
+    waiting_.reset();
   }
   if (left) onAnswer_(left->ticket, CancelledResult());
 }
 
-TFinishResult TFinishWorker::Answer(const TFinishRequest& request, std::stop_token jobStop) {
+TFinishResult TFinishWorker::Answer(const TFinishRequest& request, std::stop_token jobStop, TLane lane) {
   if (jobStop.stop_requested()) return CancelledResult();
-  if (!solver_ || !solver_->Serves(request.position))
-    solver_ = std::make_unique<TFinishSolver>(request.position, tableSizeLog2_);
+  if (switchedOff_) return {};
+  std::unique_ptr<TFinishSolver>& solver = solvers_[lane];
+  if (!solver || !solver->Serves(request.position, request.kind))
+    solver = std::make_unique<TFinishSolver>(request.position, request.kind, tableSizeLog2_);
   TSearchLimits limits;
   limits.stop = jobStop;
   limits.clock = clock_;
   limits.deadline = clock_() + request.budget;
   limits.maxNodes = request.maxNodes;
-  return solver_->Solve(request.position, request.target, limits);
+  // The idle search reads its clock between steps: there it steps aside while frames are drawn,
+  // waking at once when it is stopped.
+  TStepAside aside([&jobStop](TStepAside::TDuration pause) {
+    std::mutex mutex;
+    std::condition_variable_any stopped;
+    std::unique_lock lock(mutex);
+    stopped.wait_for(lock, jobStop, pause, [] { return false; });
+  });
+  if (lane == Idle)
+    limits.clock = [this, &aside] {
+      aside.Step();
+      return clock_();
+    };
+  return solver->Solve(request.position, request.target, limits);
 }

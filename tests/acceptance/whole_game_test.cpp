@@ -21,6 +21,10 @@ namespace {
 
 class WholeGame : public DrivenWindow {};
 
+// The first jumps fly on the real clock, as the player sees them; the rest fly in stepped scene
+// time (the same frames, without waiting for them), their presses still real X input.
+constexpr std::size_t kRealTimeJumps = 4;
+
 }  // namespace
 
 TEST_F(WholeGame, PlaysTheCentreSolutionToOneFrogWithTheRealPointer) {
@@ -45,9 +49,13 @@ TEST_F(WholeGame, PlaysTheCentreSolutionToOneFrogWithTheRealPointer) {
     ASSERT_EQ(frm->Board()[j.landing], cellFrog)
         << "the pad press made no jump; it picked tag " << frm->PickedTag() << ", frog selected "
         << frm->Session().Selected().has_value();
-    ASSERT_TRUE(WaitFor([&] { return frm->Session().Flight() != TFlight::Flying; }, 5000)) << "no splash";
-    // A frog selected before the effect timer's repair would lose its selector to it.
-    ASSERT_TRUE(WaitFor([&] { return !frm->tim_Fx->isActive(); }, 3000));
+    if (i < kRealTimeJumps) {
+      ASSERT_TRUE(WaitFor([&] { return frm->Session().Flight() != TFlight::Flying; }, 5000)) << "no splash";
+      // A frog selected before the effect timer's repair would lose its selector to it.
+      ASSERT_TRUE(WaitFor([&] { return !frm->tim_Fx->isActive(); }, 3000));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(FinishJump());
+    }
   }
   EXPECT_EQ(frm->FrogCount(), 1);
   EXPECT_TRUE(frm->Pond->stx_GameOver->Visible);

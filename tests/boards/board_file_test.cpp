@@ -7,7 +7,9 @@
 #include <set>
 
 #include "game/board_images.h"
+#include "tests/game/board_builder.h"
 #include "game/in_out_error.h"
+#include "game/layout_block.h"
 #include "game/layouts.h"
 #include "game/shipped_boards.h"
 #include "tests/game/temp_folder.h"
@@ -67,6 +69,43 @@ TEST(BoardFile, ASoundBoardLoads) {
   TBoard layout{};
   LoadShippedBoard(folder / "plus.vmp", Centre, layout);
   EXPECT_EQ(layout, DefaultLayout);
+}
+
+// A board file may carry its kind and target after the cells; they must be the list's.
+TEST(BoardFile, ABlockAfterTheCellsMustAgreeWithTheList) {
+  TTempFolder folder;
+  const TBoard triangle = FifteenHoleTriangle();
+  const int corner = CellIndex(1, 1);
+  const std::vector<std::uint8_t> file = EncodeLayoutFile(triangle, TBoardKind::Triangular, corner);
+  ASSERT_EQ(file.size(), 129u);
+  WriteBytes(folder / "triangle.vmp", {file.begin(), file.end()});
+  TBoard layout{};
+  LoadShippedBoard(folder / "triangle.vmp", corner, layout, TBoardKind::Triangular);
+  EXPECT_EQ(layout, triangle);
+  struct TMismatch {
+    const char* what;
+    int target;
+    TBoardKind kind;
+  };
+  for (const TMismatch& m : {TMismatch{"another kind", corner, TBoardKind::Square}, TMismatch{"another target", CellIndex(5, 1), TBoardKind::Triangular}}) {
+    SCOPED_TRACE(m.what);
+    TBoard kept = DefaultLayout;
+    try {
+      LoadShippedBoard(folder / "triangle.vmp", m.target, kept, m.kind);
+      ADD_FAILURE() << "loaded without complaint";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("the file says triangular, target (1,1); the list says"), std::string::npos)
+          << e.what();
+    }
+    EXPECT_EQ(kept, DefaultLayout);
+  }
+  // Two frogs on the triangle's slope: a jump for a triangular board, none for a square one.
+  TBoard stuck = triangle;
+  for (std::uint8_t& cell : stuck)
+    if (cell != cellWater) cell = cellEmpty;
+  stuck[CellIndex(1, 1)] = stuck[CellIndex(2, 2)] = cellFrog;
+  EXPECT_EQ(ShippedBoardProblem(stuck, corner, TBoardKind::Square), "no frog can jump");
+  EXPECT_EQ(ShippedBoardProblem(stuck, corner, TBoardKind::Triangular), std::nullopt);
 }
 
 // The plus turned a quarter and mirrored is itself; with one more frog taken off it is not.

@@ -42,6 +42,9 @@ const TDamage kDamages[] = {
     {"a name far too long", "piramis.vmp\t5,5\t" + std::string(65, 'a') + "\tPyramid\n", "longer than 64 bytes"},
     {"a file listed twice", kGood + "# again\n" + kGood, "line 3: angol-33.vmp is listed twice"},
     {"a name listed twice", kGood + "angol-2.vmp\t5,5\tAngol (33)\tEnglish 2\n", "line 2: the name \"Angol (33)\" is listed twice"},
+    {"a kind no board has", "piramis.vmp\t5,5\tPiramis\tPyramid\thexagonal\n", "line 1: expected 4 fields"},
+    {"a kind in capitals", "piramis.vmp\t5,5\tPiramis\tPyramid\tTriangular\n", "\"Triangular\" is no kind"},
+    {"an empty kind", "piramis.vmp\t5,5\tPiramis\tPyramid\t\n", "\"\" is no kind"},
     {"more than a list holds", std::string(MaxManifestBytes + 1, '#'), "larger than 65536 bytes"},
 };
 
@@ -96,9 +99,27 @@ TEST(BoardManifest, CommentsBlankLinesAndWindowsLineEndsAreRead) {
 }
 
 TEST(BoardManifest, WhatIsWrittenReadsBack) {
-  const std::vector<TShippedBoard> boards{{"plusz-45.vmp", CellIndex(5, 5), "Plusz (45)", "Plus (45)"},
-                                          {"kandallo.vmp", CellIndex(4, 6), "Kandalló", "Fireplace"}};
-  EXPECT_EQ(ParseBoardManifest(FormatBoardManifest(boards)), boards);
+  const std::vector<TShippedBoard> boards{
+      {"plusz-45.vmp", CellIndex(5, 5), "Plusz (45)", "Plus (45)"},
+      {"kandallo.vmp", CellIndex(4, 6), "Kandalló", "Fireplace"},
+      {"haromszog-15.vmp", CellIndex(1, 1), "Háromszög (15)", "Triangle (15)", TBoardKind::Triangular},
+      {"atlos-33.vmp", CellIndex(5, 5), "Átlós angol", "English with diagonals", TBoardKind::Diagonal}};
+  const std::string text = FormatBoardManifest(boards);
+  EXPECT_EQ(ParseBoardManifest(text), boards);
+  EXPECT_NE(text.find("Plus (45)\n"), std::string::npos) << "a square board's line has four fields, as always";
+  EXPECT_NE(text.find("Triangle (15)\ttriangular\n"), std::string::npos);
+}
+
+// The fifth field gives the kind; a line without it is a square board.
+TEST(BoardManifest, TheFifthFieldIsTheBoardsKind) {
+  const auto boards = ParseBoardManifest(kGood + "a.vmp\t1,1\tA\tA\ttriangular\nb.vmp\t5,5\tB\tB\tdiagonal\r\n" +
+                                         "c.vmp\t5,5\tC\tC\tsquare\n");
+  ASSERT_EQ(boards.size(), 4u);
+  EXPECT_EQ(boards[0].Kind, TBoardKind::Square);
+  EXPECT_EQ(boards[1].Kind, TBoardKind::Triangular);
+  EXPECT_EQ(boards[2].Kind, TBoardKind::Diagonal);
+  EXPECT_EQ(boards[3].Kind, TBoardKind::Square);
+  EXPECT_EQ(OriginOfBoard(boards[1]), (TBoardOrigin{"A", CellIndex(1, 1), TBoardKind::Triangular}));
 }
 
 TEST(BoardManifest, AFileThatCannotServeIsNamedInTheError) {

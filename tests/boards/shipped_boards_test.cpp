@@ -29,7 +29,7 @@ class ShippedBoards : public ::testing::Test {
   static void SetUpTestSuite() {
     for (const TShippedBoard& entry : ReadBoardManifest(BoardsDir() / BoardManifestName)) {
       TCommittedBoard board{entry, {}};
-      LoadShippedBoard(BoardsDir() / entry.File, entry.TargetCell, board.Layout);
+      LoadShippedBoard(BoardsDir() / entry.File, entry.TargetCell, board.Layout, entry.Kind);
       boards_.push_back(board);
     }
   }
@@ -55,7 +55,8 @@ TEST_F(ShippedBoards, EveryFileHolds121BytesAndTheListedFilesAreAllThereIs) {
   std::vector<std::string> listed{BoardManifestName};
   for (const TCommittedBoard& b : boards_) {
     listed.push_back(b.Entry.File);
-    EXPECT_EQ(fs::file_size(BoardsDir() / b.Entry.File), 121u) << b.Entry.File;
+    // A board of another kind carries the block of its kind and target.
+    EXPECT_EQ(fs::file_size(BoardsDir() / b.Entry.File), b.Entry.Kind == TBoardKind::Square ? 121u : 129u) << b.Entry.File;
   }
   for (const auto& entry : fs::directory_iterator(BoardsDir()))
     EXPECT_NE(std::find(listed.begin(), listed.end(), entry.path().filename().string()), listed.end())
@@ -68,7 +69,7 @@ TEST_F(ShippedBoards, TheBorderRingIsWaterAndEveryBoardHasAJumpAndATargetPad) {
     for (int i = 0; i < BoardSide; ++i)
       for (const int cell : {CellIndex(0, i), CellIndex(BoardSide - 1, i), CellIndex(i, 0), CellIndex(i, BoardSide - 1)})
         EXPECT_EQ(b.Layout[cell], cellWater) << "cell " << RowOf(cell) << "," << ColOf(cell);
-    EXPECT_FALSE(LegalJumps(b.Layout).empty());
+    EXPECT_FALSE(LegalJumps(b.Layout, b.Entry.Kind).empty());
     EXPECT_NE(b.Layout[b.Entry.TargetCell], cellWater);
   }
 }
@@ -96,7 +97,7 @@ TEST_F(ShippedBoards, ThePlusIsTheBuiltInPondAndTheClassicBoardsHaveTheirSizes) 
 TEST_F(ShippedBoards, NoBoardIsATurnOrMirrorImageOfAnother) {
   for (std::size_t a = 0; a < boards_.size(); ++a)
     for (std::size_t b = a + 1; b < boards_.size(); ++b)
-      EXPECT_FALSE(IsImageOf(boards_[a].Layout, boards_[b].Layout))
+      EXPECT_FALSE(boards_[a].Entry.Kind == boards_[b].Entry.Kind && IsImageOf(boards_[a].Layout, boards_[b].Layout))
           << boards_[a].Entry.HungarianName << " and " << boards_[b].Entry.HungarianName;
 }
 
@@ -106,13 +107,13 @@ TEST_F(ShippedBoards, EachIsSolvableToOneFrogOnItsTargetInFiveJumpsOrMore) {
   for (const TCommittedBoard& b : boards_) {
     SCOPED_TRACE(b.Entry.HungarianName);
     EXPECT_GE(CountFrogs(b.Layout), 6);
-    TFinishSolver solver(b.Layout);
+    TFinishSolver solver(b.Layout, b.Entry.Kind);
     TSearchLimits limits;
     limits.maxNodes = 200'000'000;
     const TFinishResult result = solver.Solve(b.Layout, b.Entry.TargetCell, limits);
     ASSERT_EQ(result.kind, TFinishKind::OnTarget);
     EXPECT_GE(result.jumps.size(), 5u);
-    const TBoard end = PlayJumps(b.Layout, result.jumps);
+    const TBoard end = PlayJumps(b.Layout, result.jumps, b.Entry.Kind);
     EXPECT_EQ(CountFrogs(end), 1);
     EXPECT_EQ(end[b.Entry.TargetCell], cellFrog);
   }
@@ -121,7 +122,7 @@ TEST_F(ShippedBoards, EachIsSolvableToOneFrogOnItsTargetInFiveJumpsOrMore) {
 // A target off the centre only where one frog can never end on the centre of that board.
 TEST_F(ShippedBoards, ATargetOffTheCentreIsWhereTheCentreIsOutOfReach) {
   for (const TCommittedBoard& b : boards_) {
-    if (b.Entry.TargetCell == CentreCell) continue;
+    if (b.Entry.TargetCell == CentreCell || b.Entry.Kind != TBoardKind::Square) continue;
     SCOPED_TRACE(b.Entry.HungarianName);
     TFinishSolver solver(b.Layout);
     TSearchLimits limits;

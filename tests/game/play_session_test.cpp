@@ -309,6 +309,38 @@ TEST_F(PlaySession, AHintComesWithTheAnswerToTheLatestQuestionOnly) {
   EXPECT_EQ(session.Sign().State, TSolvableState::Working) << "the answer of a gone position";
 }
 
+// A player who presses H waits: the question is hurried (searched at normal priority) under a
+// ticket of its own, before the idle answer and after an idle answer that found no jump.
+TEST_F(PlaySession, AHintThePlayerWaitsForIsHurried) {
+  std::vector<std::uint64_t> hurried;
+  TPlaySession hurrying([this] { return nowMs; }, [this](const TFinishRequest&) { return ++lastTicket; },
+                        [&] {
+                          hurried.push_back(++lastTicket);
+                          return lastTicket;
+                        });
+  hurrying.Start(DefaultLayout, {});
+  const std::uint64_t idle = lastTicket;
+  hurrying.Hint();
+  ASSERT_EQ(hurried.size(), 1u) << "asked before the idle answer";
+  hurrying.Answered(idle, AnswerWith({kFirstJump}));
+  EXPECT_EQ(hurrying.HintCell(), std::nullopt) << "the idle answer was replaced by the hurried one";
+  TFinishResult unknown = AnswerWith({});
+  unknown.kind = TFinishKind::Unknown;
+  hurrying.Answered(hurried.back(), unknown);
+  EXPECT_EQ(hurrying.HintMessage(), THintMessage::NoHint) << "the hurried search found nothing either";
+  hurrying.Hint();
+  ASSERT_EQ(hurried.size(), 2u) << "an answer without a jump is searched again while the player waits";
+  hurrying.Answered(hurried.back(), AnswerWith({kFirstJump}));
+  EXPECT_EQ(hurrying.HintCell(), kFirstJump.landing);
+  hurrying.PressCursorCell();
+  hurrying.Splash();
+  hurrying.RepairSelector();
+  hurrying.Answered(lastTicket, AnswerWith({{CellIndex(3, 4), CellIndex(4, 4), CellIndex(5, 4)}}));
+  hurrying.Hint();
+  EXPECT_EQ(hurried.size(), 2u) << "a known jump is shown at once";
+  EXPECT_EQ(hurrying.HintCell(), CellIndex(5, 4));
+}
+
 TEST_F(PlaySession, AHintWithoutAJumpSaysWhy) {
   session.Start(Layout({{CellIndex(5, 5), cellFrog}}), {});
   session.Hint();

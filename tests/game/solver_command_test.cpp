@@ -8,6 +8,8 @@
 
 #include "board_builder.h"
 #include "game/jump.h"
+#include "game/can_move.h"
+#include "game/layout_block.h"
 #include "game/layouts.h"
 #include "temp_folder.h"
 
@@ -151,7 +153,8 @@ TEST(SolverCommand, OptionsAndTheExitStatusOfEachAnswer) {
       {"--target 5,5,5", 2, "vumli-solver: --target 5,5,5: not a cell"},
       {"--target 0,0", 2, "vumli-solver: --target 0,0: not a pad of this layout\n"},
       {"--help=yes", 2, "vumli-solver: --help takes no value\n"},
-      {"--help", 0, "usage: vumli-solver [LAYOUT.vmp] [--budget-ms MS] [--max-nodes N] [--target ROW,COL] [--help] [--version]\n"},
+      {"--kind hexagonal", 2, "vumli-solver: --kind hexagonal: not a board kind: square, diagonal or triangular\n"},
+      {"--help", 0, "usage: vumli-solver [LAYOUT.vmp] [--budget-ms MS] [--max-nodes N] [--target ROW,COL] [--kind KIND] [--help] [--version]\n"},
       {"--version", 0, "vumli-solver (Vumli 3D) " VUMLI_VERSION "\n"},
   };
   for (const TCase& c : cases) {
@@ -162,4 +165,130 @@ TEST(SolverCommand, OptionsAndTheExitStatusOfEachAnswer) {
     EXPECT_EQ(CountLines(run.out, ")->("), c.jumpLines) << run.out;
     EXPECT_EQ(CountLines(run.out, "unknown:"), c.status == 3 ? 1 : 0) << run.out;
   }
+}
+
+namespace {
+// The board after the printed jumps, each played through the game's rule for `kind`; fails the
+// test at a jump the rule refuses.
+TBoard PlayPrintedJumps(TBoard board, const std::string& out, TBoardKind kind) {
+  for (std::size_t at = 0, end; at < out.size(); at = end + 1) {
+    end = out.find('\n', at);
+    if (end == std::string::npos) end = out.size();
+    int r1, c1, r2, c2;
+    if (std::sscanf(out.substr(at, end - at).c_str(), "(%d,%d)->(%d,%d)", &r1, &c1, &r2, &c2) != 4) continue;
+    const std::optional<TJump> jump = TryJump(board, CellIndex(r1, c1), CellIndex(r2, c2), kind);
+    EXPECT_TRUE(jump) << "(" << r1 << "," << c1 << ")->(" << r2 << "," << c2 << ") is no jump of the board";
+    if (!jump) break;
+    ApplyJump(board, *jump);
+  }
+  return board;
+}
+
+// `rows`: the grid's rows 1 and on, columns 1 and on: 'o' a frog, '.' an empty pad, else water.
+TBoard Drawn(std::initializer_list<const char*> rows) {
+  TBoard board;
+  board.fill(cellWater);
+  int row = 1;
+  for (const char* line : rows) {
+    for (int col = 0; line[col]; ++col)
+      if (line[col] == 'o' || line[col] == '.') board[CellIndex(row, col + 1)] = line[col] == 'o' ? cellFrog : cellEmpty;
+    ++row;
+  }
+  return board;
+}
+}  // namespace
+
+// A file carrying its kind and target is solved under them, and every printed jump is one of
+// its kind: the 15-hole triangle and the triangle of 21 (corner empty, target that corner), and
+// the English board with diagonals (centre empty and target).
+TEST(SolverCommand, SolvesBoardsOfEveryKindUnderTheirOwnJumps) {
+  TTempFolder folder;
+  const TBoard triangle21 = Drawn({".", "oo", "ooo", "oooo", "ooooo", "oooooo"});
+  const TBoard english = Drawn({"", "   ooo", "   ooo", " ooooooo", " ooo.ooo", " ooooooo", "   ooo", "   ooo"});
+  struct TCase {
+    const char* what;
+    TBoard board;
+    TBoardKind kind;
+    int target;
+    std::string summary;
+    int jumps;
+  } cases[] = {
+      {"15-hole triangle", FifteenHoleTriangle(), TBoardKind::Triangular, CellIndex(1, 1),
+       "13 jumps, one frog left on the target pad (1,1) (", 13},
+      {"triangle of 21", triangle21, TBoardKind::Triangular, CellIndex(1, 1), "19 jumps, one frog left on the target pad (1,1) (", 19},
+      {"English board with diagonals", english, TBoardKind::Diagonal, CellIndex(5, 5),
+       "31 jumps, one frog left on the centre pad (5,5) (", 31},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::uint8_t> bytes = EncodeLayoutFile(c.board, c.kind, c.target);
+    ASSERT_EQ(bytes.size(), 129u);
+    WriteBytes(folder / "board.vmp", {bytes.begin(), bytes.end()});
+    const TRun run = RunSolver((folder / "board.vmp").string());
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find(c.summary), std::string::npos) << run.out;
+    EXPECT_EQ(CountLines(run.out, ")->("), c.jumps);
+    const TBoard end = PlayPrintedJumps(c.board, run.out, c.kind);
+    EXPECT_EQ(CountFrogs(end), 1);
+    EXPECT_EQ(end[c.target], cellFrog);
+  }
+}
+
+// --kind and --target say what a file of the cells alone cannot, and override what a block says.
+TEST(SolverCommand, KindAndTargetOverrideTheFile) {
+  TTempFolder folder;
+  const TBoard triangle = FifteenHoleTriangle();
+  WriteBytes(folder / "plain.vmp", BytesOf(triangle));
+  const TRun asTriangle = RunSolver((folder / "plain.vmp").string() + " --kind triangular --target 1,1");
+  EXPECT_EQ(asTriangle.status, 0) << asTriangle.out;
+  EXPECT_NE(asTriangle.out.find("13 jumps, one frog left on the target pad (1,1) ("), std::string::npos) << asTriangle.out;
+  EXPECT_EQ(CountFrogs(PlayPrintedJumps(triangle, asTriangle.out, TBoardKind::Triangular)), 1);
+
+  const std::vector<std::uint8_t> bytes = EncodeLayoutFile(triangle, TBoardKind::Triangular, CellIndex(1, 1));
+  WriteBytes(folder / "block.vmp", {bytes.begin(), bytes.end()});
+  const TRun asSquare = RunSolver((folder / "block.vmp").string() + " --kind square");
+  EXPECT_EQ(asSquare.status, 1) << "along rows and columns only the triangle never clears: " << asSquare.out;
+  EXPECT_NE(asSquare.out.find("frogs left: one frog cannot be reached, and no play leaves fewer than"), std::string::npos)
+      << asSquare.out;
+  PlayPrintedJumps(triangle, asSquare.out, TBoardKind::Square);
+
+  const TRun anywhere = RunSolver((folder / "block.vmp").string() + " --target any");
+  EXPECT_EQ(anywhere.status, 0) << anywhere.out;
+  EXPECT_NE(anywhere.out.find("13 jumps, one frog left on ("), std::string::npos) << anywhere.out;
+
+  // Bytes after the block are left alone, with a note.
+  std::vector<unsigned char> longer(bytes.begin(), bytes.end());
+  longer.resize(140, 0xEE);
+  WriteBytes(folder / "longer.vmp", longer);
+  const TRun run = RunSolver((folder / "longer.vmp").string());
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_NE(run.out.find("holds 140 bytes; its first 129 are the layout and its block of kind and target"), std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("13 jumps, one frog left on the target pad (1,1) ("), std::string::npos) << run.out;
+}
+
+// A triangular position that no play clears to one frog: proved, with the fewest frogs it leaves.
+TEST(SolverCommand, ProvesADeadTriangularPositionDead) {
+  TTempFolder folder;
+  const TBoard dead = Drawn({"o", "oo", "o.o", "o..o", "oo.oo"});
+  const std::vector<std::uint8_t> bytes = EncodeLayoutFile(dead, TBoardKind::Triangular, std::nullopt);
+  WriteBytes(folder / "dead.vmp", {bytes.begin(), bytes.end()});
+  const TRun run = RunSolver((folder / "dead.vmp").string());
+  EXPECT_EQ(run.status, 1) << run.out;
+  EXPECT_NE(run.out.find(", 4 frogs left: one frog cannot be reached, and no play leaves fewer than 4 ("), std::string::npos)
+      << run.out;
+  EXPECT_EQ(CountFrogs(PlayPrintedJumps(dead, run.out, TBoardKind::Triangular)), 4);
+  EXPECT_TRUE(CanMove(dead, TBoardKind::Triangular)) << "not dead for want of a jump";
+}
+
+// A damaged block is bad input, named as the game names it.
+TEST(SolverCommand, RefusesADamagedBlock) {
+  TTempFolder folder;
+  std::vector<unsigned char> bytes = BytesOf(FifteenHoleTriangle());
+  bytes.insert(bytes.end(), {'V', 'M', 'P', '1', 7, 12, 0, 0});
+  WriteBytes(folder / "damaged.vmp", bytes);
+  const TRun run = RunSolver((folder / "damaged.vmp").string());
+  EXPECT_EQ(run.status, 2) << run.out;
+  EXPECT_NE(run.out.find("damaged.vmp: Damaged layout file: unknown board kind 7"), std::string::npos) << run.out;
+  EXPECT_EQ(CountLines(run.out, ")->("), 0);
 }

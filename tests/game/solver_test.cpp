@@ -14,16 +14,7 @@
 namespace {
 constexpr int Centre = CellIndex(5, 5);
 
-// Plays the jumps through the game's rule; fails the test at the first illegal one.
-TBoard Replay(TBoard board, const std::vector<TJump>& jumps) {
-  for (const TJump& jump : jumps) {
-    const std::optional<TJump> legal = TryJump(board, jump.origin, jump.landing, board[jump.middle] == cellFrog);
-    EXPECT_TRUE(legal && *legal == jump) << "jump " << jump.origin << "->" << jump.landing;
-    if (!legal) break;
-    ApplyJump(board, *legal);
-  }
-  return board;
-}
+TBoard Replay(TBoard board, const std::vector<TJump>& jumps) { return ReplayJumps(board, jumps, TBoardKind::Square); }
 
 // A pond of the 5 x 5 square around the centre, water elsewhere, which every turn and mirror
 // maps onto itself. Its frogs: one, grown backwards by up to 10 random jumps undone (so many
@@ -36,12 +27,7 @@ TBoard RandomSquarePond(std::mt19937& rng) {
     for (int col = 3; col <= 7; ++col) board[CellIndex(row, col)] = cellEmpty;
   board[CellIndex(pick(rng), pick(rng))] = cellFrog;
   for (int undo = 0; undo < 10; ++undo) {
-    std::vector<TJump> undoable;  // a frog on t with empty pads at m and d
-    for (int t = 0; t < BoardCells; ++t)
-      for (int d : {t - 22, t + 2, t + 22, t - 2})
-        if (const std::optional<int> m = JumpMiddle(d, t);
-            m && board[t] == cellFrog && board[*m] == cellEmpty && board[d] == cellEmpty)
-          undoable.push_back({d, *m, t});
+    const std::vector<TJump> undoable = UndoableJumps(board, TBoardKind::Square);
     if (undoable.empty()) break;
     const TJump jump = undoable[std::uniform_int_distribution<std::size_t>(0, undoable.size() - 1)(rng)];
     board[jump.landing] = cellEmpty;
@@ -163,22 +149,10 @@ TEST(Solver, AgreesWithPlainBacktrackingOnSmallPonds) {
     const bool onTarget = target && ClearsToCell(board, *target, failed);
 
     TFinishSolver solver(board, 12);
-    const TFinishResult result = solver.Solve(board, target, {});
     SCOPED_TRACE(testing::Message() << "pond " << n);
-    ++kinds[result.kind];
-    const TFinishKind expected = onTarget ? TFinishKind::OnTarget
-                                 : fewest == 1 ? TFinishKind::OneFrog
-                                               : TFinishKind::FewestFrogs;
-    ASSERT_EQ(result.kind, expected);
-    EXPECT_EQ(result.oneFrog, fewest == 1 ? TOneFrog::Reachable : TOneFrog::Unreachable);
-    EXPECT_TRUE(result.fewestProved);
-    EXPECT_EQ(result.frogsLeft, fewest);
-    const TBoard end = Replay(board, result.jumps);
-    EXPECT_EQ(CountFrogs(end), fewest);
-    if (onTarget) {
-      EXPECT_EQ(end[*target], cellFrog);
-    }
-    EXPECT_EQ(solver.OneFrogReachable(board, {}), result.oneFrog);
+    const TFinishKind kind = ExpectAgreesWithTheTruth(solver, board, target, onTarget, fewest);
+    ++kinds[kind];
+    if (HasFailure()) return;
   }
   // Every kind of answer must have been put to the test.
   EXPECT_GT(kinds[TFinishKind::OnTarget], 5);

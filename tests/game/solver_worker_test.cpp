@@ -2,15 +2,19 @@
 // running, and a budget ends in "unknown" instead of a guess. Time is driven by an injected
 // clock and stops by stop requests, never by waiting for the wall clock.
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <vector>
 
+#include "board_builder.h"
 #include "game/layouts.h"
 #include "game/pond_game.h"
 #include "game/solver/finish_worker.h"
+#include "game/solver/step_aside.h"
 
 namespace {
 constexpr int Centre = CellIndex(5, 5);
@@ -53,6 +57,45 @@ class THeldClock {
   std::condition_variable changed_;
   int readings_ = 0;
   bool released_ = false;
+};
+
+// A clock that notes each reading thread's scheduling class (so the class is read inside the
+// search) and, while closed, holds every search at its reading.
+class TGateClock {
+ public:
+  std::chrono::steady_clock::time_point operator()() {
+    std::unique_lock lock(mutex_);
+    classes_[std::this_thread::get_id()] = sched_getscheduler(0);
+    ++held_;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return open_; });
+    --held_;
+    return {};
+  }
+  void AwaitHeld(int searches) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return held_ >= searches; });
+  }
+  void Open() {
+    {
+      std::lock_guard lock(mutex_);
+      open_ = true;
+    }
+    changed_.notify_all();
+  }
+  // The class at this thread's latest reading; -1 before any.
+  int ClassOnThisThread() {
+    std::lock_guard lock(mutex_);
+    const auto found = classes_.find(std::this_thread::get_id());
+    return found == classes_.end() ? -1 : found->second;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::map<std::thread::id, int> classes_;
+  int held_ = 0;
+  bool open_ = false;
 };
 
 class TAnswers {
@@ -165,6 +208,113 @@ TEST(SolverWorker, CancellingAnswersTheRunningAndTheWaitingRequestCancelled) {
   EXPECT_EQ(answers.Await(worker.Ask(NewGameRequest())).kind, TFinishKind::OnTarget);  // and it serves on
 }
 
+#if defined(__linux__)
+// The sign's requests are searched in the idle class, so drawing never waits for the solver; a
+// hint the player waits for is searched at the asking thread's own priority, and the next sign
+// request is idle again. The class is read inside each search; the answer, given on the thread
+// that searched, is filed with it.
+TEST(SolverWorker, TheSignIsSearchedIdleAndAHurriedHintAtTheAskersPriority) {
+  TGateClock clock;
+  TAnswers answers;
+  std::mutex classesMutex;
+  std::map<TFinishWorker::TTicket, int> classes;
+  TFinishWorker worker(
+      [&](auto ticket, const TFinishResult& result) {
+        {
+          std::lock_guard lock(classesMutex);
+          classes[ticket] = clock.ClassOnThisThread();
+        }
+        answers.Add(ticket, result);
+      },
+      [&] { return clock(); });
+  const auto classOf = [&](TFinishWorker::TTicket ticket) {
+    std::lock_guard lock(classesMutex);
+    return classes.at(ticket);
+  };
+  const int askers = sched_getscheduler(0);
+  ASSERT_NE(askers, SCHED_IDLE);
+
+  const auto sign = worker.Ask(NewGameRequest());
+  clock.AwaitHeld(1);  // the sign's search is under way
+  const auto hint = worker.Hurry();
+  clock.AwaitHeld(2);  // and the hint's beside it
+  EXPECT_GT(hint, sign);
+  EXPECT_EQ(worker.Hurry(), hint) << "a hint still searched was asked again";
+  clock.Open();
+  EXPECT_EQ(answers.Await(sign).kind, TFinishKind::Cancelled);
+  EXPECT_EQ(classOf(sign), SCHED_IDLE);
+  const TFinishResult hinted = answers.Await(hint);
+  EXPECT_EQ(hinted.kind, TFinishKind::OnTarget);
+  EXPECT_EQ(hinted.jumps.size(), 43u) << "the hint is about another position";
+  EXPECT_EQ(classOf(hint), askers);
+
+  const auto again = worker.Hurry();  // the hint was answered: asked for again, it is searched again
+  EXPECT_GT(again, hint);
+  EXPECT_EQ(answers.Await(again).kind, TFinishKind::OnTarget);
+  EXPECT_EQ(classOf(again), askers);
+
+  const auto next = worker.Ask(NewGameRequest());
+  EXPECT_EQ(answers.Await(next).kind, TFinishKind::OnTarget);
+  EXPECT_EQ(classOf(next), SCHED_IDLE) << "a sign request after a hint is not idle";
+}
+#endif
+
+TEST(SolverWorker, HurryingWithoutARequestAsksNothing) {
+  TAnswers answers;
+  TFinishWorker worker([&](auto ticket, const TFinishResult& result) { answers.Add(ticket, result); });
+  EXPECT_EQ(worker.Hurry(), 0u);
+  const auto asked = worker.Ask(NewGameRequest());
+  worker.CancelAll();
+  EXPECT_EQ(worker.Hurry(), asked);
+  answers.Await(asked);  // answered once, Cancelled or not
+}
+
+TEST(SolverWorker, SwitchedOffItAnswersUnknownWithoutASearch) {
+  TAnswers answers;
+  TFinishWorker worker([&](auto ticket, const TFinishResult& result) { answers.Add(ticket, result); },
+                       TSearchLimits{}.clock, TFinishSolver::DefaultTableSizeLog2, true);
+  const TFinishResult sign = answers.Await(worker.Ask(NewGameRequest()));
+  EXPECT_EQ(sign.kind, TFinishKind::Unknown);
+  EXPECT_EQ(sign.nodes, 0u);
+  EXPECT_EQ(answers.Await(worker.Hurry()).kind, TFinishKind::Unknown);
+}
+
+// Between two steps the idle search looks at how long it was kept off its core: a thread that
+// wanted the core (a frame being drawn) sends it to sleep, longer each time in a row; running
+// alone, or put off only as long as an interrupt takes, it never sleeps. Each step: wall time
+// and thread CPU time gone since the last (µs); the pauses it took (ms).
+TEST(SolverStepAside, SleepsOnlyWhileKeptOffItsCoreLongerEachTimeInARow) {
+  struct TCase {
+    const char* name;
+    std::vector<std::pair<int, int>> steps;
+    std::vector<int> pausesMs;
+  };
+  const std::vector<TCase> cases = {
+      {"running alone", {{1000, 1000}, {1000, 1000}, {1000, 1000}}, {}},
+      {"put off for an interrupt", {{1000, 950}, {1000, 920}}, {}},
+      {"kept off in a row", {{1000, 500}, {1000, 0}, {1000, 0}, {1000, 0}, {1000, 0}, {1000, 0}, {1000, 0}},
+       {16, 32, 64, 128, 256, 256, 256}},
+      {"free again in between", {{1000, 500}, {1000, 1000}, {1000, 500}}, {16, 16}},
+      {"the pause is no time kept off", {{1000, 500}, {1000, 1000}, {1000, 1000}}, {16}},
+  };
+  for (const TCase& c : cases) {
+    std::chrono::nanoseconds wall{}, cpu{};
+    std::vector<int> pauses;
+    TStepAside aside(
+        [&](TStepAside::TDuration pause) {
+          pauses.push_back(static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(pause).count()));
+          wall += pause;  // asleep: wall time goes on, CPU time does not
+        },
+        {[&] { return wall; }, [&] { return cpu; }});
+    for (const auto& [wallUs, cpuUs] : c.steps) {
+      wall += std::chrono::microseconds(wallUs);
+      cpu += std::chrono::microseconds(cpuUs);
+      aside.Step();
+    }
+    EXPECT_EQ(pauses, c.pausesMs) << c.name;
+  }
+}
+
 // The hint as the window gives it: the live game asks the worker about its position with the
 // board's target, and the answer's first jump is made; from New game that ends on the centre pad.
 TEST(SolverWorker, FollowingTheHintFromNewGameEndsWithOneFrogOnTheCentre) {
@@ -189,4 +339,25 @@ TEST(SolverWorker, FollowingTheHintFromNewGameEndsWithOneFrogOnTheCentre) {
   EXPECT_EQ(jumps, 43);
   EXPECT_EQ(game.FrogCount(), 1);
   EXPECT_EQ(game.Board()[Centre], cellFrog);
+}
+
+// A request names its board's kind: the same pads asked as a triangle and as a square board get
+// each their own solver and their own answer.
+TEST(SolverWorker, AnswersUnderTheRequestsBoardKind) {
+  const TBoard triangle = FifteenHoleTriangle();
+  TAnswers answers;
+  TFinishWorker worker([&](auto ticket, const TFinishResult& result) { answers.Add(ticket, result); });
+  TFinishRequest request;
+  request.position = triangle;
+  request.target = CellIndex(1, 1);
+  request.budget = std::chrono::hours(1);
+  request.kind = TBoardKind::Triangular;
+  const TFinishResult asTriangle = answers.Await(worker.Ask(request));
+  EXPECT_EQ(asTriangle.kind, TFinishKind::OnTarget);
+  EXPECT_EQ(asTriangle.jumps.size(), 13u);
+  request.kind = TBoardKind::Square;
+  const TFinishResult asSquare = answers.Await(worker.Ask(request));
+  EXPECT_EQ(asSquare.kind, TFinishKind::FewestFrogs) << "along rows and columns only, the triangle never clears";
+  request.kind = TBoardKind::Triangular;
+  EXPECT_EQ(answers.Await(worker.Ask(request)).kind, TFinishKind::OnTarget);
 }

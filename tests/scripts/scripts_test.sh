@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs scripts/setup.sh and scripts/private-x.sh against stand-ins on PATH: an Xvfb that ends at
 # once, one that never answers, one that works and is then stopped; a machine without sudo (also
-# for fuzz/run.sh).
+# for fuzz/run.sh); and the check of skipped tests on saved ctest logs.
 set -uo pipefail
 root=$1
 work=$(mktemp -d)
@@ -89,6 +89,18 @@ out=$(env PATH="$bin" bash "$root/fuzz/run.sh" 1 2>&1); status=$?
 [ $status -ne 0 ] || fail "fuzz/run.sh went on without root: $out"
 grep -q "^run: .*run this script as root" <<<"$out" || fail "fuzz/run.sh did not say to run it as root: $out"
 [ -e "$work/fuzz-apt-get-called" ] && fail "fuzz/run.sh ran apt-get without root"
+
+# 7. The skip check of scripts/test.sh: a listed skip passes with its reason, any other fails the
+#    run naming it.
+printf '%s\n' 'The following tests did not run:' \
+  '	265 - ReadOnlyInstall.ReadsTheInstalledDataAndSavesInThePlayersFolder (Skipped)' > "$work/listed.log"
+out=$(bash "$root/scripts/test.sh" --skips-in "$work/listed.log" 2>&1) || fail "a listed skip failed the run: $out"
+grep -q "ReadsTheInstalledDataAndSavesInThePlayersFolder: no private mount namespace" <<<"$out" ||
+  fail "the listed skip was not shown with its reason: $out"
+printf '\t%s\n' '700 - Outputs/EmitterTest.HearsNothing/Null  # GetParam() = 4-byte object <02-00 00-00> (Skipped)' >> "$work/listed.log"
+out=$(bash "$root/scripts/test.sh" --skips-in "$work/listed.log" 2>&1) && fail "an unlisted skip passed: $out"
+grep -q "EmitterTest.HearsNothing/Null .*NOT AN EXPECTED SKIP" <<<"$out" || fail "the unlisted skip was not named: $out"
+grep -q "^skipped: 2 test(s)" <<<"$out" || fail "the skips were not counted: $out"
 
 if [ $failures -ne 0 ]; then echo "$failures check(s) failed"; exit 1; fi
 echo "all script checks passed"

@@ -5,6 +5,20 @@ constexpr std::array<int, 2> kCentre{5, 5};
 constexpr std::optional<std::array<int, 2>> kNoHole;
 
 // clang-format off
+// The English board, centre empty: shipped as it is, and with diagonal jumps among the other kinds.
+constexpr std::array<const char*, 9> kEnglish{
+    "         ",
+    "   ooo   ",
+    "   ooo   ",
+    " ooooooo ",
+    " ooo.ooo ",
+    " ooooooo ",
+    "   ooo   ",
+    "   ooo   ",
+    "         "};
+// clang-format on
+
+// clang-format off
 const TBoardDesign kDesigns[] = {
     {"plusz-45.vmp", "Plusz (45)", "Plus (45)",
      {"   ooo   ",
@@ -18,15 +32,7 @@ const TBoardDesign kDesigns[] = {
       "   ooo   "},
      kCentre, kNoHole},
     {"angol-33.vmp", "Angol (33)", "English (33)",
-     {"         ",
-      "   ooo   ",
-      "   ooo   ",
-      " ooooooo ",
-      " ooo.ooo ",
-      " ooooooo ",
-      "   ooo   ",
-      "   ooo   ",
-      "         "},
+     kEnglish,
      kCentre, kNoHole},
     {"francia-37.vmp", "Francia (37)", "French (37)",
      {"         ",
@@ -161,7 +167,36 @@ const TBoardDesign kDesigns[] = {
       "         "},
      kCentre, kNoHole},
 };
+
+const TBoardDesign kDesignsOfOtherKinds[] = {
+    {"haromszog-15.vmp", "Háromszög (15)", "Triangle (15)",
+     {".        ",
+      "oo       ",
+      "ooo      ",
+      "oooo     ",
+      "ooooo    ",
+      "         ",
+      "         ",
+      "         ",
+      "         "},
+     {1, 1}, kNoHole, TBoardKind::Triangular},
+    {"haromszog-21.vmp", "Háromszög (21)", "Triangle (21)",
+     {".        ",
+      "oo       ",
+      "ooo      ",
+      "oooo     ",
+      "ooooo    ",
+      "oooooo   ",
+      "         ",
+      "         ",
+      "         "},
+     {1, 1}, kNoHole, TBoardKind::Triangular},
+    {"atlos-angol-33.vmp", "Átlós angol (33)", "English with diagonals (33)",
+     kEnglish,
+     kCentre, kNoHole, TBoardKind::Diagonal},
+};
 // clang-format on
 }  // namespace
 
 std::span<const TBoardDesign> BoardDesigns() { return kDesigns; }
+std::span<const TBoardDesign> BoardDesignsOfOtherKinds() { return kDesignsOfOtherKinds; }

@@ -1,6 +1,7 @@
 #pragma once
 // The shipped boards made from their designs and proved: each one sound, solvable to one frog on
 // its target, and none a turn or mirror image of another.
+#include <cstdint>
 #include <vector>
 
 #include "game/board_manifest.h"
@@ -15,3 +16,9 @@ struct TMadeBoard {
 // Every board of BoardDesigns(), in their order. Throws std::runtime_error naming the board at
 // the first one that is not sound or that the solver does not prove solvable.
 std::vector<TMadeBoard> MakeShippedBoards();
+// The same for the boards of BoardDesignsOfOtherKinds().
+std::vector<TMadeBoard> MakeBoardsOfOtherKinds();
+
+// A board's file: the cells alone for a square board (its list gives the target), the cells and
+// the block of kind and target for every other kind.
+std::vector<std::uint8_t> BoardFileBytes(const TMadeBoard& board);

@@ -1,6 +1,8 @@
-// vumli-boardgen OUTDIR: writes the shipped boards under OUTDIR/Boards: one layout file (121
-// bytes) each and boards.txt, the list the "Pályák" menu reads. Every board is proved solvable
-// first (the solver, with a node budget); the output is the same on every run and every machine.
+// vumli-boardgen [--other-kinds] OUTDIR: writes the shipped boards under OUTDIR/Boards: one layout
+// file (121 bytes) each and boards.txt, the list the "Pályák" menu reads. With --other-kinds, the
+// boards of the other kinds instead (triangular, with diagonals), each file with the block of its
+// kind and target. Every board is proved solvable first (the solver, with a node budget); the
+// output is the same on every run and every machine.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -21,19 +23,22 @@ void WriteFile(const std::filesystem::path& path, const void* data, std::size_t 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: vumli-boardgen OUTDIR\n");
+  const bool otherKinds = argc == 3 && std::string(argv[1]) == "--other-kinds";
+  if (argc != 2 + otherKinds || argv[argc - 1][0] == '-') {
+    std::fprintf(stderr, "usage: vumli-boardgen [--other-kinds] OUTDIR\n");
     return 2;
   }
   try {
-    const std::vector<TMadeBoard> boards = MakeShippedBoards();
-    const std::filesystem::path folder = std::filesystem::path(argv[1]) / BoardsFolderName;
+    const std::vector<TMadeBoard> boards = otherKinds ? MakeBoardsOfOtherKinds() : MakeShippedBoards();
+    const std::filesystem::path folder = std::filesystem::path(argv[argc - 1]) / BoardsFolderName;
     std::filesystem::create_directories(folder);
     std::vector<TShippedBoard> entries;
     for (const TMadeBoard& board : boards) {
-      WriteFile(folder / board.Entry.File, board.Layout.data(), board.Layout.size());
+      const std::vector<std::uint8_t> bytes = BoardFileBytes(board);
+      WriteFile(folder / board.Entry.File, bytes.data(), bytes.size());
       entries.push_back(board.Entry);
-      std::printf("%-22s target (%d,%d), %d jumps to one frog\n", board.Entry.File.c_str(), RowOf(board.Entry.TargetCell),
+      std::printf("%-22s %-10s target (%d,%d), %d jumps to one frog\n", board.Entry.File.c_str(),
+                  std::string(BoardKindWord(board.Entry.Kind)).c_str(), RowOf(board.Entry.TargetCell),
                   ColOf(board.Entry.TargetCell), board.FinishJumps);
     }
     const std::string manifest = FormatBoardManifest(entries);

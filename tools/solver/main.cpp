@@ -1,6 +1,6 @@
 // vumli-solver [LAYOUT.vmp] [OPTION]...: the best finish of a layout file (121 bytes, as the game
-// saves them), or of the built-in pond without one, within a budget. Prints one jump per line,
-// then a summary.
+// saves them, or 129 with the board's kind and target), or of the built-in pond without one,
+// within a budget, under the board's kind. Prints one jump per line, then a summary.
 // Exit status: 0 one frog reached, 1 one frog proved out of reach, 2 bad input or a bad option,
 // 3 unknown: the budget ran out first.
 #include <charconv>
@@ -27,6 +27,7 @@ struct TOptions {
   std::uint64_t maxNodes = std::numeric_limits<std::uint64_t>::max();
   bool targetGiven = false;
   std::optional<int> target;  // with targetGiven: none means one frog anywhere
+  std::optional<TBoardKind> kind;  // none: what the file says, else square
   bool help = false, version = false;
   std::optional<std::string> layoutFile;
 };
@@ -70,6 +71,12 @@ bool ApplyTarget(TOptions& options, const std::string& value, std::string& why) 
   return true;
 }
 
+bool ApplyKind(TOptions& options, const std::string& value, std::string& why) {
+  options.kind = BoardKindOfWord(value);
+  if (!options.kind) return why = "a board kind: square, diagonal or triangular", false;
+  return true;
+}
+
 // The command line's options; the usage text is made from this table.
 struct TOptionSpec {
   const char* name;
@@ -83,8 +90,11 @@ constexpr TOptionSpec OptionSpecs[] = {
     {"--budget-ms", "MS", "give up after MS milliseconds and answer \"unknown\" (default 60000)", ApplyBudgetMs},
     {"--max-nodes", "N", "give up after N positions searched: the same answer on every machine (default: no limit)",
      ApplyMaxNodes},
-    {"--target", "ROW,COL", "the pad for the last frog, or \"any\" (default: the centre (5,5) when it is a pad)",
+    {"--target", "ROW,COL",
+     "the pad for the last frog, or \"any\" (default: the file's own, else the centre (5,5) when it is a pad)",
      ApplyTarget},
+    {"--kind", "KIND", "square, diagonal or triangular: the directions frogs jump in (default: the file's own, else square)",
+     ApplyKind},
     {"--help", nullptr, "print this help and exit", [](TOptions& o, const std::string&, std::string&) { return o.help = true; }},
     {"--version", nullptr, "print the version and exit",
      [](TOptions& o, const std::string&, std::string&) { return o.version = true; }},
@@ -100,8 +110,9 @@ std::string UsageLine() {
 void PrintHelp() {
   std::printf("%s\n\n", UsageLine().c_str());
   std::printf(
-      "The best finish of a layout file (121 bytes, as the game saves them), or of the plus-shaped pond\n"
-      "without one: one frog on the target pad when possible, else one frog anywhere, else the fewest frogs.\n"
+      "The best finish of a layout file (121 bytes, as the game saves them, or 129 with the board's kind and\n"
+      "target), or of the plus-shaped pond without one: one frog on the target pad when possible, else one frog\n"
+      "anywhere, else the fewest frogs.\n"
       "Prints one jump per line, the frog's cell (row,col), \"->\" and the cell it lands on, then a summary line.\n\n");
   for (const TOptionSpec& spec : OptionSpecs) {
     const std::string left = std::string(spec.name) + (spec.valueName ? std::string(" ") + spec.valueName : "");
@@ -172,9 +183,10 @@ bool IsPad(const TBoard& layout, int cell) { return layout[cell] == cellEmpty ||
 // "the centre pad (5,5)" or "the target pad (r,c)".
 std::string TargetText(int target) { return (target == CentreCell ? "the centre pad " : "the target pad ") + CellText(target); }
 
-// Reads a layout as the game's Load does: the first 121 bytes; a longer file is read the same
-// way, with a note. False (after a message) when the file cannot serve as a layout.
-bool ReadLayoutFile(const char* name, TBoard& layout) {
+// Reads a layout as the game's Load does: the first 121 bytes and the block of kind and target
+// after them, if any; a longer file is read the same way, with a note. False (after a message)
+// when the file cannot serve as a layout.
+bool ReadLayoutFile(const char* name, TLayoutFile& layout) {
   std::error_code error;
   const std::filesystem::path path(name);
   const std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -188,9 +200,9 @@ bool ReadLayoutFile(const char* name, TBoard& layout) {
     return false;
   }
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size < layout.size()) {
+  if (!error && size < layout.Cells.size()) {
     std::fprintf(stderr, "vumli-solver: %s: wrong size: %ju bytes, a layout file holds %zu\n", name, size,
-                 layout.size());
+                 layout.Cells.size());
     return false;
   }
   try {
@@ -198,10 +210,14 @@ bool ReadLayoutFile(const char* name, TBoard& layout) {
   } catch (const EInOutError& e) {
     std::fprintf(stderr, "vumli-solver: cannot read %s: %s\n", name, e.what());
     return false;
+  } catch (const ELayoutBlock& e) {
+    std::fprintf(stderr, "vumli-solver: %s: %s\n", name, e.what());
+    return false;
   }
-  if (!error && size > layout.size())
-    std::fprintf(stderr, "vumli-solver: note: %s holds %ju bytes; its first %zu are the layout, as the game loads it\n",
-                 name, size, layout.size());
+  const std::size_t read = layout.Block ? LayoutFileWithBlockSize : layout.Cells.size();
+  if (!error && size > read)
+    std::fprintf(stderr, "vumli-solver: note: %s holds %ju bytes; its first %zu are the layout%s, as the game loads it\n",
+                 name, size, read, layout.Block ? " and its block of kind and target" : "");
   return true;
 }
 
@@ -259,9 +275,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  TBoard layout = DefaultLayout;
-  if (options.layoutFile && !ReadLayoutFile(options.layoutFile->c_str(), layout)) return ExitBadInput;
+  TLayoutFile file{DefaultLayout, std::nullopt};
+  if (options.layoutFile && !ReadLayoutFile(options.layoutFile->c_str(), file)) return ExitBadInput;
+  const TBoard& layout = file.Cells;
+  const TBoardKind kind = options.kind.value_or(file.Kind());
   std::optional<int> target = IsPad(layout, CentreCell) ? std::optional<int>(CentreCell) : std::nullopt;
+  if (file.Block) target = file.Block->Target;
   if (options.targetGiven) target = options.target;
   if (target && !IsPad(layout, *target)) {
     std::fprintf(stderr, "vumli-solver: --target %d,%d: not a pad of this layout\n", RowOf(*target), ColOf(*target));
@@ -269,7 +288,7 @@ int main(int argc, char** argv) {
   }
 
   const auto begin = std::chrono::steady_clock::now();
-  TFinishSolver solver(layout);
+  TFinishSolver solver(layout, kind);
   TSearchLimits limits;  // as the game asks: the budget starts with the search
   limits.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.budgetMs);
   limits.maxNodes = options.maxNodes;
@@ -277,5 +296,5 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 
   for (const TJump& jump : result.jumps) std::printf("%s->%s\n", CellText(jump.origin).c_str(), CellText(jump.landing).c_str());
-  return PrintSummary(result, PlayJumps(layout, result.jumps), target, seconds);
+  return PrintSummary(result, PlayJumps(layout, result.jumps, kind), target, seconds);
 }
