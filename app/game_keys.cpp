@@ -6,7 +6,7 @@ namespace {
 constexpr Qt::KeyboardModifiers kModifierKeys =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-const std::array<TKeyBinding, 24> kGameKeys{{
+const std::array<TKeyBinding, 26> kGameKeys{{
     {TGameCommand::Close, QKeyCombination(Qt::ControlModifier, Qt::Key_Q), true},  // first: the menu shows it
     {TGameCommand::Close, QKeyCombination(Qt::Key_Escape), false},
     {TGameCommand::ZoomIn, QKeyCombination(Qt::KeypadModifier, Qt::Key_Plus), false},
@@ -31,6 +31,8 @@ const std::array<TKeyBinding, 24> kGameKeys{{
     {TGameCommand::ShowRules, QKeyCombination(Qt::Key_F1), true},
     {TGameCommand::Hint, QKeyCombination(Qt::Key_H), true},
     {TGameCommand::Restart, QKeyCombination(Qt::ControlModifier, Qt::Key_R), true},
+    {TGameCommand::ResetCamera, QKeyCombination(Qt::Key_Home), true},
+    {TGameCommand::Resume, QKeyCombination(Qt::ControlModifier, Qt::Key_F), true},
 }};
 
 bool Matches(const TKeyBinding& binding, int key, Qt::KeyboardModifiers modifiers) {
@@ -47,34 +49,6 @@ TGameCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers) {
   for (const TKeyBinding& binding : kGameKeys)
     if (Matches(binding, key, modifiers)) return binding.Command;
   return TGameCommand::None;
-}
-
-bool ActsDuringFlight(TGameCommand command) {
-  switch (command) {
-    case TGameCommand::Close:
-    case TGameCommand::ZoomIn:
-    case TGameCommand::ZoomOut:
-    case TGameCommand::FullScreen:
-    case TGameCommand::Undo:
-    case TGameCommand::Redo:  // a menu command: it acts as its menu item does
-    case TGameCommand::CursorLeft:  // the cursor only moves; its press waits for the landing
-    case TGameCommand::CursorRight:
-    case TGameCommand::CursorUp:
-    case TGameCommand::CursorDown:
-    case TGameCommand::ToggleSound:  // a menu item: it acts as the item does
-    case TGameCommand::NewGame:
-    case TGameCommand::LoadLayout:
-    case TGameCommand::SaveLayout:
-    case TGameCommand::ShowRules:
-    case TGameCommand::Restart:      // a menu command, as New game: it ends the flight
-      return true;
-    case TGameCommand::Hint:  // it selects a frog: a press, ignored in flight
-    case TGameCommand::PressCursorCell:  // a press, ignored in flight as the mouse's are
-    case TGameCommand::Deselect:
-    case TGameCommand::None:
-      return false;
-  }
-  return false;
 }
 
 QList<QKeySequence> KeySequences(TGameCommand command) {

@@ -16,6 +16,8 @@ enum class TGameCommand {
   NewGame, LoadLayout, SaveLayout, ShowRules,
   Hint,  // the "Tipp" item of the moves
   Restart,      // the "Újrakezdés" item: the current board again
+  ResetCamera,  // the "Kamera alaphelyzetbe" item of the settings
+  Resume,       // the "Folytatás" item: the game kept from an earlier run
 };
 
 struct TKeyBinding {
@@ -31,10 +33,6 @@ std::span<const TKeyBinding> GameKeys();
 
 // The command of a key press; None for a key the game does not use.
 TGameCommand CommandOfKey(int key, Qt::KeyboardModifiers modifiers);
-
-// Whether a command's key acts while a frog is in flight; the others are ignored then, as
-// presses in the view are.
-bool ActsDuringFlight(TGameCommand command);
 
 // The keys of a command, for the menu item that shows them (e.g. Ctrl+Y and Ctrl+Shift+Z).
 QList<QKeySequence> KeySequences(TGameCommand command);

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 
 #include "app/game_keys.h"
@@ -78,13 +79,17 @@ void BuildGameMenu(QMenuBar& bar, QObject& owner, TGameMenu& m, const std::funct
   for (auto [item, keys] : {std::pair{m.New1, TGameCommand::NewGame}, std::pair{m.Load1, TGameCommand::LoadLayout},
                             std::pair{m.Save1, TGameCommand::SaveLayout}, std::pair{m.Exit1, TGameCommand::Close},
                             std::pair{m.Undo1, TGameCommand::Undo}, std::pair{m.Redo1, TGameCommand::Redo},
-                            std::pair{m.Restart1, TGameCommand::Restart},
+                            std::pair{m.Restart1, TGameCommand::Restart}, std::pair{m.Resume1, TGameCommand::Resume},
                             std::pair{m.Hint1, TGameCommand::Hint}, std::pair{m.Rules1, TGameCommand::ShowRules}}) {
     item->setShortcuts(KeySequences(keys));
     item->setShortcutContext(Qt::WidgetShortcut);
   }
   for (QAction* item : {m.Resume1, m.Restart1, m.Undo1, m.Redo1, m.Hint1}) item->setEnabled(false);
   BuildSettingsMenu(bar, owner, m, settings, switches);
+  m.Mn3->addSeparator();
+  m.ResetCamera1 = command(m.Mn3, QT_TRANSLATE_NOOP("Tfrm_1", "Kamera alaphelyzetbe"), tagResetCamera);
+  m.ResetCamera1->setShortcuts(KeySequences(TGameCommand::ResetCamera));
+  m.ResetCamera1->setShortcutContext(Qt::WidgetShortcut);  // the key table acts on Home, in both views
   m.Info1 = bar.addAction(QCoreApplication::translate("Tfrm_1", "Info"));
   m.Info1->setData(tagInfo);
   QObject::connect(m.Info1, &QAction::triggered, &owner, [click, item = m.Info1] { click(item); });
@@ -128,11 +133,31 @@ TBoard LayoutOfMenuBoard(const QString& dataDir, const TShippedBoard& board) {
   if (board.File.empty()) return layout;
   const QString file = dataDir + BoardsFolderName + "/" + QString::fromStdString(board.File);
   try {
-    LoadShippedBoard(PathOf(file), board.TargetCell, layout);
+    LoadShippedBoard(PathOf(file), board.TargetCell, layout, board.Kind);
   } catch (const std::exception& e) {
     throw std::runtime_error(QCoreApplication::translate("Tfrm_1", "A pályafile nem tölthető be: %1 (%2)")
                                  .arg(file, QString::fromUtf8(e.what()))
                                  .toStdString());
   }
   return layout;
+}
+
+void EnableMoveItems(TGameMenu& menu, const TPlaySession& session) {
+  menu.Undo1->setEnabled(session.CanUndo());
+  menu.Redo1->setEnabled(session.CanRedo());
+  menu.Resume1->setEnabled(session.HasKeptGame());
+  menu.Hint1->setEnabled(session.Game().Started());
+  menu.Restart1->setEnabled(session.Game().Started());
+}
+
+std::optional<TCommandItem> ItemOfCommand(const TGameMenu& menu, TGameCommand command) {
+  using C = TGameCommand;
+  const std::map<TGameCommand, TCommandItem> items = {
+      {C::Undo, {menu.Undo1, false}},      {C::Redo, {menu.Redo1, false}},
+      {C::Hint, {menu.Hint1, false}},      {C::NewGame, {menu.New1, false}},
+      {C::Restart, {menu.Restart1, false}}, {C::LoadLayout, {menu.Load1, true}},
+      {C::SaveLayout, {menu.Save1, true}}, {C::ShowRules, {menu.Rules1, true}},
+      {C::ResetCamera, {menu.ResetCamera1, false}}, {C::Resume, {menu.Resume1, false}}};
+  const auto item = items.find(command);
+  return item != items.end() ? std::optional(item->second) : std::nullopt;
 }

@@ -2,10 +2,13 @@
 // The main window's menu bar mmn_1: its drop-downs and command items, told apart by their tags,
 // and the items' keys from the game's key table.
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "app/game_keys.h"
 #include "app/player_settings.h"
 #include "game/board_manifest.h"
+#include "game/play_session.h"
 
 class QAction;
 class QMenu;
@@ -27,6 +30,7 @@ enum TMenuTag : int {
   tagHint = 11,
   tagBoard = 12,    // an item of "Pályák"; its property BoardIndexProperty tells which board
   tagRestart = 13,
+  tagResetCamera = 14,
 };
 inline constexpr const char* BoardIndexProperty = "boardIndex";
 
@@ -54,6 +58,7 @@ struct TGameMenu {
   QAction* Sound1 = nullptr;
   QAction* Targets1 = nullptr;
   QAction* Solvable1 = nullptr;
+  QAction* ResetCamera1 = nullptr;
   QAction* Info1 = nullptr;
   // The drop-down of boards ("Pályák"): the built-in plus first, then the shipped boards of the
   // data folder's Boards list; Boards holds them in the items' order.
@@ -65,6 +70,17 @@ struct TGameMenu {
 };
 
 // What the settings' checkable items do when flipped.
+// The menu item through which a command's key acts, and whether it opens a box or a dialog; none
+// for a command that is not a menu item's.
+struct TCommandItem {
+  QAction* Item;
+  bool OpensBox;
+};
+std::optional<TCommandItem> ItemOfCommand(const TGameMenu& menu, TGameCommand command);
+
+// The moves' items enabled as the game in play allows them, "Folytatás" while a kept game waits.
+void EnableMoveItems(TGameMenu& menu, const TPlaySession& session);
+
 struct TSettingSwitches {
   std::function<void(bool)> Sound, ShowTargets, ShowSolvable;
 };

@@ -85,10 +85,12 @@ engine::TMultisampling ReadMultisamplingSetting() {
 }
 
 namespace {
-// The board's name in the store: its layout's bytes in hex.
-QString BestKey(const TBoard& layout) {
+// The board's name in the store: its layout's bytes in hex; a kind other than square adds its
+// number (a square board keeps the name it always had).
+QString BestKey(const TBoard& layout, TBoardKind kind) {
   const QByteArray bytes(reinterpret_cast<const char*>(layout.data()), static_cast<qsizetype>(layout.size()));
-  return QString(kBestGroup) + "/" + QString::fromLatin1(bytes.toHex());
+  const QString key = QString(kBestGroup) + "/" + QString::fromLatin1(bytes.toHex());
+  return kind == TBoardKind::Square ? key : key + "_" + QString::number(NumberOfBoardKind(kind));
 }
 
 // A board's best result as kept, with when the board was last played: the number of games
@@ -198,23 +200,23 @@ void TSettingsKeeper::Keep(const TPlayerSettings& settings) {
   told_ = tell_();
 }
 
-std::optional<TGameResult> ReadBestResult(const TBoard& layout) {
+std::optional<TGameResult> ReadBestResult(const TBoard& layout, TBoardKind kind) {
   if (!StoreMayBeRead()) return std::nullopt;
   const QSettings store = PlayerStore();
   if (store.status() != QSettings::NoError) return std::nullopt;
-  const std::optional<TKeptResult> kept = ParseKept(store.value(BestKey(layout)).toString());
+  const std::optional<TKeptResult> kept = ParseKept(store.value(BestKey(layout, kind)).toString());
   if (!kept) return std::nullopt;
   return kept->Best;
 }
 
-TGameResult RecordResult(const TBoard& layout, const TGameResult& result, TResultBoard board) {
+TGameResult RecordResult(const TBoard& layout, const TGameResult& result, TResultBoard board, TBoardKind kind) {
   SetAsideDamagedStore();
   QSettings store = PlayerStore();
   const std::optional<TKeptResult> kept =
-      store.status() == QSettings::NoError ? ParseKept(store.value(BestKey(layout)).toString()) : std::nullopt;
+      store.status() == QSettings::NoError ? ParseKept(store.value(BestKey(layout, kind)).toString()) : std::nullopt;
   const TKeptResult now{kept && !Beats(result, kept->Best) ? kept->Best : result, LastPlayed(store) + 1,
                         board == TResultBoard::Shipped || (kept && kept->Shipped)};
-  store.setValue(BestKey(layout), KeptText(now));
+  store.setValue(BestKey(layout, kind), KeptText(now));
   KeepWithinBound(store);
   store.sync();
   return now.Best;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/multisampling.h"
+#include "game/board_kind.h"
 #include "game/cells.h"
 #include "game/game_result.h"
 
@@ -38,15 +39,17 @@ class TSettingsKeeper {
   std::function<bool()> tell_;
   bool told_ = false;
 };
-// The best result kept for the board that starts from `layout` (its 121 bytes name it, so a
-// loaded file counts as a board of its own); nothing when none is kept or it is damaged.
-std::optional<TGameResult> ReadBestResult(const TBoard& layout);
+// The best result kept for the board that starts from `layout` with its kind (its 121 bytes and
+// kind name it, so a loaded file counts as a board of its own); nothing when none is kept or it
+// is damaged.
+std::optional<TGameResult> ReadBestResult(const TBoard& layout, TBoardKind kind = TBoardKind::Square);
 // Whether a board is one the game ships (its results are never dropped for room) or a loaded layout.
 enum class TResultBoard { Shipped, Loaded };
 // Keeps `result` for the board when it beats the kept one, and the board as the one played last;
 // returns the best result after. The file stays within 256 KiB: beyond it, the results of the
 // loaded layouts played longest ago are dropped first, the shipped boards' never before them.
-TGameResult RecordResult(const TBoard& layout, const TGameResult& result, TResultBoard board = TResultBoard::Loaded);
+TGameResult RecordResult(const TBoard& layout, const TGameResult& result, TResultBoard board = TResultBoard::Loaded,
+                         TBoardKind kind = TBoardKind::Square);
 // Smooth edges: "Multisampling=on" or "off" in the settings file forces them on or off; without
 // it (or with any other value) they follow the renderer.
 engine::TMultisampling ReadMultisamplingSetting();

@@ -20,9 +20,25 @@ QFont PanelFont(int pixels, bool bold) {
 }
 }  // namespace
 
-QString RulesText() {
-  return QCoreApplication::translate("TRulesPanel", "Egy béka átugorhatja a mellette ülő békát egy üres tavirózsalevélre, amely egy sorban "
-            "vagy egy oszlopban két mezővel arrébb van; az átugrott béka a vízbe pottyan.") +
+namespace {
+// What a jump is on a board of the kind.
+QString JumpRule(TBoardKind kind) {
+  switch (kind) {
+    case TBoardKind::Diagonal:
+      return QCoreApplication::translate("TRulesPanel", "Egy béka átugorhatja a mellette ülő békát egy üres tavirózsalevélre, amely egy "
+                "sorban, egy oszlopban vagy átlósan két mezővel arrébb van; az átugrott béka a vízbe pottyan.");
+    case TBoardKind::Triangular:
+      return QCoreApplication::translate("TRulesPanel", "Minden levélnek hat szomszédja van. Egy béka átugorhatja bármelyik szomszédos "
+                "békát a mögötte, egyenes vonalban következő üres tavirózsalevélre; az átugrott béka a vízbe pottyan.");
+    default:
+      return QCoreApplication::translate("TRulesPanel", "Egy béka átugorhatja a mellette ülő békát egy üres tavirózsalevélre, amely egy sorban "
+                "vagy egy oszlopban két mezővel arrébb van; az átugrott béka a vízbe pottyan.");
+  }
+}
+}  // namespace
+
+QString RulesText(TBoardKind kind) {
+  return JumpRule(kind) +
          u'\n' +
          QCoreApplication::translate("TRulesPanel", "Kattintson egy békára, majd egy világító levélre, ahová ugorhat; a nyilakkal, a szóközzel "
             "és az Enterrel is játszhat.") +
@@ -41,6 +57,15 @@ TRulesPanel::TRulesPanel(QWidget* parent) : QFrame(parent) {
   setAutoFillBackground(true);
 }
 
+void ShowRulesOfKind(TRulesPanel& panel, TBoardKind kind) {
+  panel.lbl_Rules->setText(RulesText(kind).replace(u'\n', QStringLiteral("\n\n")));
+  const int textHeight = panel.lbl_Rules->heightForWidth(kWidth - 2 * kMargin);  // the panel grows with the text
+  panel.lbl_Rules->setGeometry(kMargin, 40, kWidth - 2 * kMargin, textHeight);
+  const QSize size(kWidth, 40 + textHeight + 44);
+  panel.resize(size);
+  panel.bbt_Close->setGeometry(size.width() - 82, size.height() - 29, 57, 17);
+}
+
 TRulesPanel* BuildRulesPanel(QWidget* owner, std::function<void()> onClose) {
   auto* panel = new TRulesPanel(owner);
   panel->setObjectName("pnl_Rules");
@@ -53,16 +78,12 @@ TRulesPanel* BuildRulesPanel(QWidget* owner, std::function<void()> onClose) {
   title->setPalette(titleColour);
   title->setGeometry(kMargin, 10, kWidth - 2 * kMargin, 22);
 
-  auto* text = new QLabel(RulesText().replace(u'\n', QStringLiteral("\n\n")), panel);
+  auto* text = new QLabel(panel);
   text->setObjectName("lbl_Rules");
   text->setWordWrap(true);
   text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   text->setFont(PanelFont(13, true));
-  const int textHeight = text->heightForWidth(kWidth - 2 * kMargin);  // the panel grows with the language's text
-  text->setGeometry(kMargin, 40, kWidth - 2 * kMargin, textHeight);
   panel->lbl_Rules = text;
-  const QSize size(kWidth, 40 + textHeight + 44);
-  panel->resize(size);
 
   auto* button = new QPushButton(QCoreApplication::translate("TRulesPanel", "Bezár"), panel);
   button->setObjectName("bbt_Close");
@@ -71,11 +92,11 @@ TRulesPanel* BuildRulesPanel(QWidget* owner, std::function<void()> onClose) {
   pal.setColor(QPalette::ButtonText, kRed);
   button->setPalette(pal);
   button->setCursor(Qt::PointingHandCursor);
-  button->setGeometry(size.width() - 82, size.height() - 29, 57, 17);
+  panel->bbt_Close = button;
+  ShowRulesOfKind(*panel, TBoardKind::Square);
   QObject::connect(button, &QPushButton::clicked, panel, [onClose] {
     if (onClose) onClose();
   });
-  panel->bbt_Close = button;
   panel->setFocusProxy(button);  // the button takes the keyboard: Space or Enter close the box
   return panel;
 }

@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <functional>
 
+#include "game/board_kind.h"
+
 class QLabel;
 class QPushButton;
 
@@ -17,8 +19,10 @@ class TRulesPanel : public QFrame {
   QPushButton* bbt_Close = nullptr;
 };
 
-// The rules in the player's language, one paragraph a line.
-QString RulesText();
+// The rules in the player's language for a board of `kind`, one paragraph a line.
+QString RulesText(TBoardKind kind = TBoardKind::Square);
 
 // Builds pnl_Rules on owner, hidden; onClose runs when "Bezár" is clicked.
 TRulesPanel* BuildRulesPanel(QWidget* owner, std::function<void()> onClose);
+// The panel's text (and its size) for a board of `kind`: what a jump is there.
+void ShowRulesOfKind(TRulesPanel& panel, TBoardKind kind);

@@ -1,7 +1,6 @@
 #pragma once
 // The main window: owns every component of the game and carries its handlers.
 #include <QMainWindow>
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -9,14 +8,13 @@
 #include <optional>
 #include <string>
 
+#include "app/game_boxes.h"
 #include "app/game_menu.h"
 #include "app/player_settings.h"
+#include "app/pond_parts.h"
 #include "app/program_folders.h"
-#include "engine/sound/sound_manager.h"
+#include "game/layout_block.h"
 #include "game/play_session.h"
-#include "scene/board_placement.h"
-#include "scene/cell_marks.h"
-#include "scene/water.h"
 
 class QAction;
 class QDialog;
@@ -25,26 +23,19 @@ class QTimer;
 class QKeyEvent;
 class QCloseEvent;
 class QWheelEvent;
-class TZarnStreams;
-class TInfoPanel;
-class TRulesPanel;
+class QMouseEvent;
 class TFinishWorker;
 struct TFinishResult;
 
 namespace engine {
 class TGLBaseSceneObject;
-class TGLFireFXManager;
-class TGLSMOpenAL;
-class TGLSoundLibrary;
-class TGLCadencer;
-class TGLSceneViewer;
-class TGLSceneView;
-class TGLFullScreenViewer;
 }  // namespace engine
-struct TPondScene;
 class TPlayPresenter;
 
-class Tfrm_1 : public QMainWindow, public TGameMenu {
+// The scene's components (Pond, vwr_1, vwf_1, cad_1, fmd_1, ...), the boxes (pnl_Info,
+// InfoDialog, ...) and the folders (AppDir, DataDir, SaveDir) are the window's under their names.
+class Tfrm_1 : public QMainWindow, public TGameMenu, public TPondParts, public TGameBoxes,
+               public TProgramFolders {
   Q_OBJECT
  public:
   // Tests hear the game through the loopback mixer; the program plays on the sound device.
@@ -54,29 +45,17 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   // False when start-up ended at the damaged-archive stop: the program must end.
   bool StartedUp() const { return startedUp_; }
 
-  // The layout file dialogs, made the first time Load or Save needs them: building them and
-  // their folder model took a fifth of start-up.
-  QFileDialog* OD1();
-  QFileDialog* SD1();
-  QTimer* tim_1 = nullptr;
-  QTimer* tim_Fx = nullptr;
-  engine::TGLCadencer* cad_1 = nullptr;
-  engine::TGLSceneViewer* vwr_1 = nullptr;
-  engine::TGLFullScreenViewer* vwf_1 = nullptr;
-  std::unique_ptr<TPondScene> Pond;      // scn_1: the scene tree, its material libraries and font
-  std::unique_ptr<TZarnStreams> mst_1;   // the data archive, kept until the window closes
-
-  std::unique_ptr<engine::TGLSoundLibrary> snd_1;
-  std::unique_ptr<engine::TGLSMOpenAL> fmd_1;          // silent where there is no sound device
-  std::unique_ptr<engine::TGLFireFXManager> fxm_Splash;
-
+  QFileDialog* OD1() { return LoadDialog(SaveDir); }
+  QFileDialog* SD1() { return SaveDialog(SaveDir); }
   // The game in play, answered by its session: the live grid, its frog count and clock, the
   // selected frog, the last jump's captured frog and what the last press counted for.
   const TPlaySession& Session() const { return *session_; }
   const TPondGame& Game() const { return session_->Game(); }
   const TBoard& Board() const { return Game().Board(); }
   std::int32_t FrogCount() const { return Game().FrogCount(); }
-  double GameStart() const;  // days; 0 before the first game
+  double GameStart() const {  // days; 0 before the first game
+    return Game().Started() ? static_cast<double>(session_->StartMs()) / kMsPerDayOfClock : 0.0;
+  }
   engine::TGLBaseSceneObject* SelectedFrog() const;
   engine::TGLBaseSceneObject* CapturedFrog() const;
   std::int32_t PickedTag() const;
@@ -86,23 +65,20 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   const TSolvableSign& SolvableSign() const { return session_->Sign(); }
   bool HintUsed() const { return session_->HintUsed(); }
 
-  // The clock the game reads (days, as NowAsDateTime); tests put in their own.
+  // The clock the game reads (days, as NowAsDateTime; kMsPerDayOfClock to a day); tests put in their own.
+  static constexpr double kMsPerDayOfClock = 86400000.0;
   void SetClock(std::function<double()> now) { clock_ = std::move(now); }
   double Now() const { return clock_(); }
 
-  TCellTable CellTable{};
-  TCellMarks Marks;  // the keyboard's cursor and the rings on the selected frog's landing pads
   QString ElapsedText;
   struct TDragOrigin {
     std::int32_t x = 0, y = 0;
   } DragOrigin;
 
-  // Folders and caption.
-  QString AppDir, DataDir, SaveDir;
   QString VersionCaption;
 
   // The game's commands and handlers.
-  void StartGame(const TBoardOrigin& origin = {});  // a fresh game from BoardLayout
+  void StartGame(const TBoard& layout, const TBoardOrigin& origin = {});
   void NewGame();
   void LoadLayoutFile();
   void SaveLayoutFile();
@@ -113,7 +89,7 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   void StartBoard(std::size_t index);
   void RestartBoard();  // the current game's start layout and origin again
   // A loaded layout's origin (OriginOfLoadedFile of game/board_origin.h) in DataDir's Boards.
-  TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file) const;
+  TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file, const std::optional<TLayoutBlock>& block = std::nullopt) const;
   void Undo();
   void Redo();
   void Hint();
@@ -123,13 +99,6 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   void PressCursorCell();
   void DropSelection();
   void PlayCue(const std::string& name);
-
-  // The about box: its panel, lent to InfoDialog while the box is open.
-  TInfoPanel* pnl_Info = nullptr;
-  QPointer<QDialog> InfoDialog;
-  // The rules box: its panel, lent to RulesDialog while the box is open.
-  TRulesPanel* pnl_Rules = nullptr;
-  QPointer<QDialog> RulesDialog;
 
   // Handlers.
   void MenuClick(QAction* Sender);
@@ -142,12 +111,13 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   void bbt_CloseClick();
 
   // Water, heads-up display and view
-  TWaveTable WaveTable;  // filled once at start-up
   void hgf_WGetHeight(float x, float y, float& z, glm::vec4& color, glm::vec2& texPoint);
   void vwr_1MouseMove(Qt::MouseButtons Shift, int X, int Y);
-  void FormMouseWheel();
+  // Both views' mouse events, forwarded to the handlers above.
+  void ViewMousePress(QMouseEvent* e);
+  void ViewMouseMove(QMouseEvent* e);
+  void FormMouseWheel(int angleDelta);
   void ToggleFullScreen();
-  void ConnectViewAndWater();  // the water's height event and both viewers' moves and keys
 
  protected:
   void wheelEvent(QWheelEvent* e) override;  // FormMouseWheel
@@ -155,16 +125,11 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
-  void ShowBox(QWidget* panel, const QString& caption, QPointer<QDialog>& dialog);
-  void SetSound(bool on);
-  void SetShowTargets(bool on);
-  void SetShowSolvable(bool on);
+  void SetSetting(bool TPlayerSettings::*setting, bool on);  // a switch of "Beállítások"
   void FormCreate();
   void FormClose();
-  void SetUpSoundAndEffects();
   // The session's changes shown in the scene and the menu, after every command.
   void Present();
-  void UpdateMoveItems();
   void FinishAnswered(std::uint64_t ticket, const TFinishResult& result);
   void LoadKeptGame();
   // The game in play written as the kept game; the reason when it cannot be.
@@ -172,15 +137,15 @@ class Tfrm_1 : public QMainWindow, public TGameMenu {
   bool QuitWithoutKeeping(const std::string& problem);
   void Splash();
   void OpenDataArchive();
-  void LoadMeshesFromArchive();
+  void SetUpPresenter();
   void GetFileVersion(std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,
                       std::uint16_t& build) const;
 
   bool startedUp_ = false;
-  QPointer<QFileDialog> od1_, sd1_;
 
   std::function<double()> clock_;
   std::int32_t drawnTag_ = 0;  // the tag of what the last press in the view hit
+  int wheelAngle_ = 0;         // the wheel's angle short of a notch
   engine::TSoundOutput soundOutput_;
   TPlayerSettings settings_;
   // A setting that cannot be kept is told on the line below the panel, once a game shows the panel.

@@ -1,24 +1,26 @@
-// The main window's per-frame step and the effect timer: bobbing, the jump's flight and the
-// selector while it flies, the splash, and the repair of the selector afterwards.
+// The main window's clocks: the per-frame step (bobbing, the jump's flight and the selector while
+// it flies, the splash), a failed step, the effect timer's repair of the selector, the 100 ms tick
+// (heads-up texts, then the next water frame) and the water's height event.
 #include <QTimer>
 
 #include "app/tfrm_1.h"
 #include "engine/cadencer.h"
 #include "engine/scene_viewer.h"
 #include "scene/board_view.h"
-#include "scene/jump_animation.h"
+#include "scene/heads_up.h"
 #include "scene/play_presenter.h"
 #include "scene/pond_scene.h"
 
 void Tfrm_1::cad_1Progress(double deltaTime, double newTime) {
   AnimateBobbing(*Pond, CellTable, newTime);
   PulseTargets(Marks, newTime);
-  if (session_->Flight() == TFlight::Flying) {
-    AnimateSelector(*Pond, session_->LastJump()->landing, deltaTime);
-    AccelerateFlight(*Pond, deltaTime);
-    if (FlightHasSplashed(*Pond)) Splash();
-  }
+  if (presenter_->StepFlight(*session_, deltaTime)) Splash();
   vwr_1->Repaint();  // asked every step, drawn only when anybody can see it
+}
+
+void Tfrm_1::EndFlightAfterFailedStep() {
+  session_->SceneStepFailed();
+  Present();
 }
 
 // The splash's moment is the scene's: the session hears of it, the effect timer starts.
@@ -31,4 +33,13 @@ void Tfrm_1::Splash() {
 void Tfrm_1::tim_FxTimer() {
   session_->RepairSelector();
   Present();
+}
+
+void Tfrm_1::tim_1Timer() {
+  RefreshHeadsUp(*Pond, FrogCount(), session_->PlayedMs(), ElapsedText);
+  StepWaterTexture(*Pond->hgf_W, Pond->mtl_W, WaterFrame);
+}
+
+void Tfrm_1::hgf_WGetHeight(float x, float y, float& z, glm::vec4& /*color*/, glm::vec2& /*texPoint*/) {
+  WaterHeight(WaveTable, cad_1->CurrentTime(), x, y, z);
 }

@@ -1,6 +1,7 @@
 // The main window's game handlers: each turns its event into a command of the play session and
-// hands the result to the presenter. The rules of play are the session's, the drawing the
-// presenter's.
+// hands the result to the presenter. The rules of play are the session's (the hint and the
+// solver's answers included), the drawing the presenter's. The "Pályák" menu's boards are read
+// from the data folder's Boards list; one starts as New game starts the plus.
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
@@ -12,70 +13,52 @@
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
 #include "engine/sound/play_cue.h"
+#include "game/board_origin.h"
 #include "game/layout_file.h"
 #include "game/layouts.h"
+#include "game/shipped_boards.h"
+#include "game/solver/finish_worker.h"
 #include "scene/board_picks.h"
-#include "scene/board_plane.h"
 #include "scene/board_view.h"
 #include "scene/play_presenter.h"
 #include "scene/pond_scene.h"
 
-namespace {
-constexpr double kMsPerDay = 86400000.0;
-
-}  // namespace
-
-double Tfrm_1::GameStart() const {
-  return Game().Started() ? static_cast<double>(session_->StartMs()) / kMsPerDay : 0.0;
-}
-
-engine::TGLBaseSceneObject* Tfrm_1::SelectedFrog() const {
-  const std::optional<int> cell = session_->Selected();
-  return cell ? &FrogOf(*Pond, *cell) : nullptr;
-}
-
+engine::TGLBaseSceneObject* Tfrm_1::SelectedFrog() const { return FrogOf(*Pond, session_->Selected()); }
 engine::TGLBaseSceneObject* Tfrm_1::CapturedFrog() const {
-  const std::optional<TJump> jump = session_->LastJump();
-  return jump ? &FrogOf(*Pond, jump->middle) : nullptr;
+  return FrogOf(*Pond, session_->LastJump() ? std::optional(session_->LastJump()->middle) : std::nullopt);
 }
+// While a jump flies, its landing pad's.
+std::int32_t Tfrm_1::PickedTag() const { return TagOfPress(session_->LastPress(), drawnTag_); }
 
-// The tag of what the last press counted for: while a jump flies, its landing pad's.
-std::int32_t Tfrm_1::PickedTag() const {
-  const TBoardPick& press = session_->LastPress();
-  if (press.Kind == TPickKind::Frog) return press.Cell;
-  if (press.Kind == TPickKind::Pad) return PadTagBase + press.Cell;
-  return drawnTag_;
-}
-
+// BoardLayout follows the game in play, here alone.
 void Tfrm_1::Present() {
+  if (Game().Started()) BoardLayout = Game().StartLayout();
   if (!presenter_) return;
   presenter_->Present(*session_, settings_.ShowTargets, settings_.ShowSolvable);
   if (session_->Flight() != TFlight::Splashed) tim_Fx->stop();  // nothing left to repair
-  UpdateMoveItems();
+  EnableMoveItems(*this, *session_);
 }
 
-void Tfrm_1::StartGame(const TBoardOrigin& origin) {
-  session_->Start(BoardLayout, origin);
+void Tfrm_1::StartGame(const TBoard& layout, const TBoardOrigin& origin) {
+  session_->Start(layout, origin);
   Present();
 }
 
-void Tfrm_1::NewGame() {
-  BoardLayout = DefaultLayout;
-  StartGame();
-}
+void Tfrm_1::NewGame() { StartGame(DefaultLayout); }
 
 void Tfrm_1::LoadLayoutFile() {
   QFileDialog* dialog = OD1();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
   const std::filesystem::path file = FileToOpen(ChosenFile(*dialog));
-  LoadLayout(file, BoardLayout);  // a failed load leaves the layout and the game alone
-  StartGame(OriginOfLoadedFile(file));
+  TLayoutFile read;
+  LoadLayout(file, read);  // whole, or it throws and leaves the game alone
+  StartGame(read.Cells, OriginOfLoadedFile(file, read.Block));
 }
 
 void Tfrm_1::SaveLayoutFile() {
   QFileDialog* dialog = SD1();
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
-  SaveLayout(ChosenFile(*dialog), Board());
+  SaveLayout(ChosenFile(*dialog), Board(), Game().Kind(), Game().Origin().Target);
 }
 
 void Tfrm_1::PlayCue(const std::string& name) { engine::PlayCue(*Pond->dmc_Frogs, *fmd_1, *snd_1, name); }
@@ -89,24 +72,37 @@ void Tfrm_1::vwr_1MouseDown(Qt::MouseButtons Shift, int X, int Y) {
     return;
   }
   engine::TGLSceneView* viewer = vwr_1->isVisible() ? static_cast<engine::TGLSceneView*>(vwr_1) : vwf_1->Viewer();
-  engine::TGLBaseSceneObject* picked = viewer ? viewer->GetPickedObject(X, Y) : nullptr;
-  drawnTag_ = picked ? picked->Tag : 0;
-  const std::optional<int> pointerCell = viewer ? CellUnderPointerIn(*Pond, *viewer, X, Y) : std::nullopt;
-  session_->Press(ResolvePress(ClassifyPick(*Pond, picked), pointerCell, Board(),
-                               [this](int cell) { return session_->IsLegalLanding(cell); }));
+  session_->Press(PressInView(*Pond, viewer, X, Y, Board(), Game().Kind(),
+                              [this](int cell) { return session_->IsLegalLanding(cell); }, drawnTag_));
   Present();
 }
 
+// The solver's answers, from its thread, taken up here.
+void Tfrm_1::FinishAnswered(std::uint64_t ticket, const TFinishResult& result) {
+  session_->Answered(ticket, result);
+  Present();
+}
+
+void Tfrm_1::Hint() { session_->Hint(); Present(); }
 void Tfrm_1::Undo() { session_->Undo(); Present(); }
 void Tfrm_1::Redo() { session_->Redo(); Present(); }
 void Tfrm_1::MoveCursor(TCursorStep step) { session_->MoveCursor(step); Present(); }
 void Tfrm_1::PressCursorCell() { session_->PressCursorCell(); Present(); }
 void Tfrm_1::DropSelection() { session_->DropSelection(); Present(); }
 
-void Tfrm_1::UpdateMoveItems() {
-  Undo1->setEnabled(Game().CanUndo());
-  Redo1->setEnabled(Game().CanRedo());
-  Resume1->setEnabled(HasKeptGame());
-  Hint1->setEnabled(Game().Started());
-  Restart1->setEnabled(Game().Started());
+void Tfrm_1::FillBoardsMenu() {
+  FillBoardItems(*this, *this, ReadMenuBoards(DataDir), ShownBoardName, [this](QAction* item) { MenuClick(item); });
 }
+
+void Tfrm_1::StartBoard(std::size_t index) {
+  if (index >= Boards.size()) return;
+  const TShippedBoard board = Boards[index];
+  StartGame(LayoutOfMenuBoard(DataDir, board), OriginOfBoard(board));
+}
+
+TBoardOrigin Tfrm_1::OriginOfLoadedFile(const std::filesystem::path& file,
+                                        const std::optional<TLayoutBlock>& block) const {
+  return ::OriginOfLoadedFile(file, QFile::encodeName(DataDir + BoardsFolderName).toStdString(), Boards, block);
+}
+
+void Tfrm_1::RestartBoard() { session_->Restart(); Present(); }  // nothing before a game

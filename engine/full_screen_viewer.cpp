@@ -28,6 +28,7 @@ void TGLFullScreenViewer::SetActive(bool on) {
   viewer_->OnMouseDown = [this](QMouseEvent* e) { if (OnMouseDown) OnMouseDown(e); };
   viewer_->OnMouseMove = [this](QMouseEvent* e) { if (OnMouseMove) OnMouseMove(e); };
   viewer_->OnKeyDown = [this](QKeyEvent* e) { if (OnKeyDown) OnKeyDown(e); };
+  viewer_->OnWheel = [this](QWheelEvent* e) { if (OnWheel) OnWheel(e); };
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     Width = screen->geometry().width();
     Height = screen->geometry().height();

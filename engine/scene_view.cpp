@@ -42,6 +42,10 @@ bool TGLSceneView::TakeInput(QEvent* e) {
       if (!OnMouseMove) return false;
       OnMouseMove(static_cast<QMouseEvent*>(e));
       return true;
+    case QEvent::Wheel:
+      if (!OnWheel) return false;
+      OnWheel(static_cast<QWheelEvent*>(e));
+      return true;
     case QEvent::KeyPress:
       if (!OnKeyDown) return false;
       OnKeyDown(static_cast<QKeyEvent*>(e));

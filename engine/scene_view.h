@@ -13,6 +13,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QWheelEvent;
 class QMouseEvent;
 class QOpenGLContext;
 class QOpenGLFramebufferObject;
@@ -55,6 +56,7 @@ class TGLSceneView {
   std::function<void(QMouseEvent*)> OnMouseDown;
   std::function<void(QMouseEvent*)> OnMouseMove;
   std::function<void(QKeyEvent*)> OnKeyDown;
+  std::function<void(QWheelEvent*)> OnWheel;
 
   // Samples per pixel: above 0 the view draws into a multisampled framebuffer of its own and
   // copies each frame into its window, whatever samples the window system gives the window.

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 namespace engine {
@@ -44,6 +45,10 @@ void TGLSceneViewer::mousePressEvent(QMouseEvent* e) {
 
 void TGLSceneViewer::mouseMoveEvent(QMouseEvent* e) {
   if (!TakeInput(e)) QWidget::mouseMoveEvent(e);
+}
+
+void TGLSceneViewer::wheelEvent(QWheelEvent* e) {
+  if (!TakeInput(e)) QWidget::wheelEvent(e);  // on to the main window
 }
 
 void TGLSceneViewer::keyPressEvent(QKeyEvent* e) {

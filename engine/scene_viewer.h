@@ -38,6 +38,7 @@ class TGLSceneViewer : public QWidget, public TGLSceneView {
   void mousePressEvent(QMouseEvent* e) override;  // also the second press of a double click
   void mouseMoveEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   std::unique_ptr<TWindowSight> sight_;  // of the top-level window holding the view

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QWheelEvent>
 
 #include "engine/scene_view.h"
 
@@ -59,6 +60,10 @@ void TGLViewWindow::mouseMoveEvent(QMouseEvent* e) {
 
 void TGLViewWindow::keyPressEvent(QKeyEvent* e) {
   if (!view_.TakeInput(e)) QOpenGLWindow::keyPressEvent(e);
+}
+
+void TGLViewWindow::wheelEvent(QWheelEvent* e) {
+  if (!view_.TakeInput(e)) QOpenGLWindow::wheelEvent(e);
 }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ class TGLViewWindow : public QOpenGLWindow {
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
   TGLSceneView& view_;

@@ -6,8 +6,31 @@ namespace {
 bool IsPad(const TBoard& board, int cell) { return board[static_cast<std::size_t>(cell)] != cellWater; }
 }  // namespace
 
-int StepCursor(const TBoard& board, int cell, TCursorStep step) {
+namespace {
+// Up or Down on the triangular lattice, where row r's pads stand half a pitch left of row r - 1's:
+// a cell's place across the board is column - row / 2, here doubled to stay whole.
+int StepAcrossRows(const TBoard& board, int cell, int dr) {
+  const int across = 2 * ColOf(cell) - RowOf(cell);
+  for (int r = RowOf(cell) + dr; r >= 0 && r < BoardSide; r += dr) {
+    int best = -1, bestApart = 0;
+    for (int c = 0; c < BoardSide; ++c) {
+      if (!IsPad(board, CellIndex(r, c))) continue;
+      const int apart = 2 * std::abs(2 * c - r - across) + (c == ColOf(cell) ? 0 : 1);
+      if (best < 0 || apart < bestApart) {
+        best = CellIndex(r, c);
+        bestApart = apart;
+      }
+    }
+    if (best >= 0) return best;
+  }
+  return cell;
+}
+}  // namespace
+
+int StepCursor(const TBoard& board, int cell, TCursorStep step, TBoardKind kind) {
   if (!OnGrid(cell)) return cell;
+  if (kind == TBoardKind::Triangular && (step == TCursorStep::Up || step == TCursorStep::Down))
+    return StepAcrossRows(board, cell, step == TCursorStep::Up ? -1 : 1);
   int dr = 0, dc = 0;
   switch (step) {
     case TCursorStep::Left: dc = -1; break;

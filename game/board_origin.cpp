@@ -5,7 +5,8 @@
 #include "game/shipped_boards.h"
 
 TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file, const std::filesystem::path& boardsFolder,
-                                const std::vector<TShippedBoard>& boards) {
+                                const std::vector<TShippedBoard>& boards,
+                                const std::optional<TLayoutBlock>& block) {
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::weakly_canonical(file, error).parent_path();
   const std::filesystem::path listed = std::filesystem::weakly_canonical(boardsFolder, error);
@@ -14,5 +15,6 @@ TBoardOrigin OriginOfLoadedFile(const std::filesystem::path& file, const std::fi
     for (const TShippedBoard& board : boards)
       if (!board.File.empty() && board.File == file.filename().string()) return OriginOfBoard(board);
   }
+  if (block) return {file.filename().string(), block->Target, block->Kind};
   return {file.filename().string()};
 }

@@ -17,8 +17,10 @@
 
 namespace {
 constexpr std::array<std::uint8_t, 8> kSignature{'V', 'u', 'm', 'l', 'i', 'K', 'G', '\n'};
-constexpr std::uint8_t kVersion = 2;
+constexpr std::uint8_t kVersion = 3;
+constexpr std::uint8_t kVersionWithoutKind = 2;  // a square board, always with a target
 constexpr std::uint8_t kVersionWithoutHintMark = 1;
+constexpr std::uint8_t kNoTarget = 255;
 constexpr std::size_t kMaxNameBytes = 1024;
 constexpr std::size_t kMaxMoves = BoardCells;  // each jump takes a frog off: never more than the cells
 constexpr std::size_t kMaxFileBytes = 4096;     // far above the largest valid file
@@ -80,7 +82,8 @@ std::vector<std::uint8_t> EncodeKeptGame(const TKeptGame& kept) {
   for (const std::uint8_t b : kSignature) w.Byte(b);
   w.Byte(kVersion);
   for (const std::uint8_t cell : kept.StartLayout) w.Byte(cell);
-  w.Byte(static_cast<std::uint8_t>(kept.Origin.TargetCell));
+  w.Byte(kept.Origin.Target ? static_cast<std::uint8_t>(*kept.Origin.Target) : kNoTarget);
+  w.Byte(static_cast<std::uint8_t>(NumberOfBoardKind(kept.Origin.Kind)));
   const std::size_t nameSize = std::min(kept.Origin.Name.size(), kMaxNameBytes);
   w.Uint(nameSize, 2);
   for (std::size_t i = 0; i < nameSize; ++i) w.Byte(static_cast<std::uint8_t>(kept.Origin.Name[i]));
@@ -111,15 +114,21 @@ std::optional<TKeptGame> DecodeKeptGame(std::span<const std::uint8_t> bytes, std
   TReader r(body);
   for (std::size_t i = 0; i < kSignature.size(); ++i) r.Byte();
   const std::uint8_t version = r.Byte();
-  if (version != kVersion && version != kVersionWithoutHintMark) return fail("unknown version");
+  if (version != kVersion && version != kVersionWithoutKind && version != kVersionWithoutHintMark)
+    return fail("unknown version");
   TKeptGame kept;
   for (std::uint8_t& cell : kept.StartLayout) cell = r.Byte();
-  kept.Origin.TargetCell = r.Byte();
+  const std::uint8_t target = r.Byte();
+  const std::optional<TBoardKind> kind = version == kVersion ? BoardKindOfNumber(r.Byte()) : TBoardKind::Square;
+  if (!kind) return fail("unknown board kind");
+  kept.Origin.Kind = *kind;
+  kept.Origin.Target = target;
+  if (version == kVersion && target == kNoTarget) kept.Origin.Target.reset();  // older files always had one
   const std::size_t nameSize = r.Uint(2);
   if (nameSize > kMaxNameBytes) return fail("board name too long");
   for (std::size_t i = 0; i < nameSize && !r.Failed(); ++i) kept.Origin.Name.push_back(static_cast<char>(r.Byte()));
   const std::uint64_t elapsed = r.Uint(8);
-  const std::uint8_t hintMark = version == kVersion ? r.Byte() : 0;
+  const std::uint8_t hintMark = version != kVersionWithoutHintMark ? r.Byte() : 0;
   if (hintMark > 1) return fail("hint mark out of range");
   kept.HintUsed = hintMark == 1;
   const std::size_t moveCount = r.Uint(2);
@@ -127,12 +136,12 @@ std::optional<TKeptGame> DecodeKeptGame(std::span<const std::uint8_t> bytes, std
   if (r.Failed()) return fail("cut short");
   if (elapsed > static_cast<std::uint64_t>(INT64_MAX)) return fail("time out of range");
   kept.ElapsedMs = static_cast<std::int64_t>(elapsed);
-  if (!OnGrid(kept.Origin.TargetCell)) return fail("target cell off the grid");
+  if (kept.Origin.Target && !OnGrid(*kept.Origin.Target)) return fail("target cell off the grid");
   if (moveCount > kMaxMoves || kept.Made > moveCount) return fail("jump counts out of range");
   for (std::size_t i = 0; i < moveCount; ++i) {
     const int origin = r.Byte();
     const int landing = r.Byte();
-    const std::optional<int> middle = JumpMiddle(origin, landing);
+    const std::optional<int> middle = JumpMiddle(origin, landing, kept.Origin.Kind);
     if (!middle) return fail("a recorded jump is not a jump");
     kept.Moves.push_back({origin, *middle, landing});
   }

@@ -12,9 +12,27 @@ TPlaySession::TPlaySession(TMsClock now, TAskFinish ask, THurryFinish hurry)
     : now_(std::move(now)), ask_(std::move(ask)), hurry_(std::move(hurry)) {}
 
 void TPlaySession::Start(const TBoard& layout, const TBoardOrigin& origin) {
+  PutAsideBeforeBeginning();
   startMs_ = now_();
   game_.Start(layout, origin, static_cast<double>(startMs_) / kMsPerDay);
   Begin();
+  if (earlier_) hintMessage_ = THintMessage::EarlierGame;
+}
+
+// Nothing is thrown away unasked: a game with jumps that is not over stays one Undo away.
+void TPlaySession::PutAsideBeforeBeginning() {
+  newer_.reset();
+  if (game_.Started() && game_.HasHistory() && !game_.IsOver()) earlier_ = Aside();
+}
+
+// The aside game comes back as it stood, its clock going on from where it was put aside.
+void TPlaySession::SwapWithAside(std::optional<TAsideGame>& from, std::optional<TAsideGame>& to) {
+  const TAsideGame back = *std::exchange(from, std::nullopt);
+  to = Aside();
+  game_ = back.Game;
+  startMs_ = now_() - back.PlayedMs;
+  Begin();
+  hintUsed_ = back.HintUsed;
 }
 
 void TPlaySession::Restart() {
@@ -31,6 +49,7 @@ bool TPlaySession::Resume() {
   TPondGame resumed;
   // The file was checked when it was read: this does not fail.
   if (!ResumeGame(kept, static_cast<double>(now) / kMsPerDay, resumed)) return false;
+  PutAsideBeforeBeginning();
   game_ = std::move(resumed);
   startMs_ = now - kept.ElapsedMs;
   Begin();
@@ -50,6 +69,11 @@ void TPlaySession::Begin() {
 }
 
 std::optional<TKeptGame> TPlaySession::GameToKeep() const {
+  if (game_.Started() && !game_.HasHistory() && earlier_ && earlier_->Game.HasHistory()) {
+    TKeptGame kept = KeepGame(earlier_->Game, earlier_->PlayedMs);
+    kept.HintUsed = earlier_->HintUsed;
+    return kept;
+  }
   if (!game_.Started() || !game_.HasHistory()) return std::nullopt;  // only a jump replaces the kept game
   TKeptGame kept = KeepGame(game_, PlayedMs());  // a finished game's time is that of its end
   kept.HintUsed = hintUsed_;
@@ -79,7 +103,7 @@ void TPlaySession::Press(const TBoardPick& pick) {
 // The first step shows the cursor where play is (the selected frog, else the pond's centre); the
 // next ones move it.
 void TPlaySession::MoveCursor(TCursorStep step) {
-  cursor_ = cursor_ ? StepCursor(game_.Board(), *cursor_, step) : CursorStart(game_.Board(), selected_.value_or(-1));
+  cursor_ = cursor_ ? StepCursor(game_.Board(), *cursor_, step, game_.Kind()) : CursorStart(game_.Board(), selected_.value_or(-1));
 }
 
 void TPlaySession::PressCursorCell() {
@@ -118,6 +142,7 @@ void TPlaySession::JumpTo(int landing) {
   if (!jump) return;
   flight_ = TFlight::Flying;
   lastJump_ = jump;
+  newer_.reset();  // a jump in the game brought back drops the newer one
   Emit(TPlayEvent::TKind::JumpLaunched, TCue::None, -1, *jump);
   if (game_.MadeCount() == 1 && game_.Moves().size() == 1) kept_.reset();  // this game replaces the kept one
   AskFinish();
@@ -127,9 +152,9 @@ void TPlaySession::JumpTo(int landing) {
 // The sound and the text come with the last jump, before its splash.
 void TPlaySession::GameOver(TCue cue) {
   const int frogs = game_.FrogCount();
-  const int target = game_.Origin().TargetCell;
+  const std::optional<int> target = game_.Origin().Target;
   TGameEnd end;
-  end.OnTarget = frogs == 1 && OnGrid(target) && game_.Board()[static_cast<std::size_t>(target)] == cellFrog;
+  end.OnTarget = frogs == 1 && target && OnGrid(*target) && game_.Board()[static_cast<std::size_t>(*target)] == cellFrog;
   end.TargetIsCentre = target == CellIndex(5, 5);
   end.Result = {frogs, now_() - startMs_, hintUsed_};
   end_ = end;
@@ -145,7 +170,10 @@ void TPlaySession::EndAnimation() {
 
 // Undo takes back the last jump at once, also one still in flight; the clock runs on.
 void TPlaySession::Undo() {
-  if (!game_.CanUndo()) return;
+  if (!game_.CanUndo()) {
+    if (earlier_) SwapWithAside(earlier_, newer_);
+    return;
+  }
   EndAnimation();
   const TJump jump = *game_.Undo();
   end_.reset();  // play goes on
@@ -155,7 +183,10 @@ void TPlaySession::Undo() {
 
 // Redo makes the jump again at once, without its flight; the last one announces the end again.
 void TPlaySession::Redo() {
-  if (!game_.CanRedo()) return;
+  if (!game_.CanRedo()) {
+    if (newer_) SwapWithAside(newer_, earlier_);
+    return;
+  }
   EndAnimation();
   const TJump jump = *game_.Redo();
   lastJump_ = jump;
@@ -202,7 +233,8 @@ void TPlaySession::AskFinish() {
   if (!game_.Started()) return;
   TFinishRequest request;
   request.position = game_.Board();
-  request.target = game_.Origin().TargetCell;
+  request.target = game_.Origin().Target;
+  request.kind = game_.Kind();
   askedTicket_ = ask_(request);
 }
 

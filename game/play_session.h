@@ -33,7 +33,8 @@ enum class TFlight {
 };
 
 // The line below the panel; SettingNotKept is the window's, said on that line until the position changes.
-enum class THintMessage { None, Working, NoJumpLeft, NoHint, SettingNotKept };
+// EarlierGame: a beginning put the game before it aside, for Undo to bring back.
+enum class THintMessage { None, Working, NoJumpLeft, NoHint, SettingNotKept, EarlierGame };
 
 enum class TCue { None, Frog, Bubble, End };
 
@@ -76,7 +77,8 @@ class TPlaySession {
   void OfferKeptGame(std::optional<TKeptGame> kept) { kept_ = std::move(kept); }
   bool HasKeptGame() const { return kept_.has_value(); }
   bool Resume();
-  // The game to keep for the next run; none when nothing was played in it.
+  // The game to keep for the next run; none when nothing was played in it. A game without a jump
+  // gives way to the one put aside behind it, when that has one.
   std::optional<TKeptGame> GameToKeep() const;
 
   // Presses, already turned into cells. A press is ignored while a frog flies.
@@ -89,8 +91,13 @@ class TPlaySession {
   // Whether a press on `cell` makes the selected frog jump there.
   bool IsLegalLanding(int cell) const;
 
-  void Undo();  // also during a flight: it ends at once
+  // Undo takes back a jump, also during a flight (it ends at once); in a game without one to take
+  // back, it brings back the game the last beginning put aside (its history, clock and hint mark),
+  // and Redo then the newer one. A jump in the game brought back drops the newer one.
+  void Undo();
   void Redo();
+  bool CanUndo() const { return game_.CanUndo() || earlier_.has_value(); }
+  bool CanRedo() const { return game_.CanRedo() || newer_.has_value(); }
   void Hint();
   // A changed setting could not be written: said on the hint's line; false before a game, when
   // the panel is hidden and nobody would see it.
@@ -126,6 +133,15 @@ class TPlaySession {
 
  private:
   void Begin();
+  // A game put aside by a beginning, as it stood.
+  struct TAsideGame {
+    TPondGame Game;
+    std::int64_t PlayedMs = 0;
+    bool HintUsed = false;
+  };
+  TAsideGame Aside() const { return {game_, PlayedMs(), hintUsed_}; }
+  void PutAsideBeforeBeginning();
+  void SwapWithAside(std::optional<TAsideGame>& from, std::optional<TAsideGame>& to);
   void EndAnimation();
   void JumpTo(int landing);
   void AskFinish();
@@ -138,6 +154,9 @@ class TPlaySession {
   THurryFinish hurry_;
   TPondGame game_;
   std::optional<TKeptGame> kept_;
+  // One step each way, not a chain: the game before the last beginning, and the newer one it
+  // gave way to.
+  std::optional<TAsideGame> earlier_, newer_;
   std::optional<int> selected_, cursor_, hintCell_;
   TBoardPick lastPress_;
   TFlight flight_ = TFlight::None;

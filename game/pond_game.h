@@ -16,7 +16,7 @@
 // board. Kept with a resumed game so the same board can be started again.
 struct TBoardOrigin {
   std::string Name;                         // empty for the built-in pond; a file's name for a loaded one
-  int TargetCell = CellIndex(5, 5);         // where the last frog should end
+  std::optional<int> Target = CellIndex(5, 5);  // where the last frog should end; none: anywhere
   TBoardKind Kind = TBoardKind::Square;     // the directions its frogs jump in
   friend bool operator==(const TBoardOrigin&, const TBoardOrigin&) = default;
 };

@@ -27,7 +27,7 @@ std::vector<TShippedBoard> BoardMenuEntries(const std::vector<TShippedBoard>& ma
 
 TBoardOrigin OriginOfBoard(const TShippedBoard& board) {
   if (board.File.empty()) return {};
-  return {board.HungarianName, board.TargetCell, board.Kind};
+  return {board.HungarianName, std::optional<int>(board.TargetCell), board.Kind};
 }
 
 bool IsShippedBoard(const TBoardOrigin& origin, const std::vector<TShippedBoard>& boards) {

@@ -19,11 +19,27 @@ TBoardPick ClassifyPick(const TPondScene& pond, const engine::TGLBaseSceneObject
   return {picked->Tag == 0 ? TPickKind::Nothing : TPickKind::Other, -1};
 }
 
-std::optional<int> CellUnderPointerIn(const TPondScene& pond, engine::TGLSceneView& viewer, int X, int Y) {
+std::optional<int> CellUnderPointerIn(const TPondScene& pond, engine::TGLSceneView& viewer, int X, int Y,
+                                      TBoardKind kind) {
   if (!viewer.Camera) return std::nullopt;
   const qreal ratio = viewer.PixelRatio();  // as the drawn pick counts its pixels
   const QSize pixels = viewer.DevicePixels();
   const int w = pixels.width(), h = pixels.height();
   return CellUnderPointer(pond, viewer.Camera->ProjectionMatrix(w, h), viewer.Camera->ViewMatrix(), w, h,
-                          static_cast<float>(X * ratio), static_cast<float>(Y * ratio));
+                          static_cast<float>(X * ratio), static_cast<float>(Y * ratio), kind);
+}
+
+std::int32_t TagOfPress(const TBoardPick& press, std::int32_t drawnTag) {
+  if (press.Kind == TPickKind::Frog) return press.Cell;
+  if (press.Kind == TPickKind::Pad) return PadTagBase + press.Cell;
+  return drawnTag;
+}
+
+TBoardPick PressInView(const TPondScene& pond, engine::TGLSceneView* viewer, int X, int Y, const TBoard& board,
+                       TBoardKind kind, const std::function<bool(int cell)>& isLegalLanding,
+                       std::int32_t& drawnTag) {
+  engine::TGLBaseSceneObject* picked = viewer ? viewer->GetPickedObject(X, Y) : nullptr;
+  drawnTag = picked ? picked->Tag : 0;
+  const std::optional<int> pointerCell = viewer ? CellUnderPointerIn(pond, *viewer, X, Y, kind) : std::nullopt;
+  return ResolvePress(ClassifyPick(pond, picked), pointerCell, board, isLegalLanding);
 }

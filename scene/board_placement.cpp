@@ -8,6 +8,8 @@
 
 namespace {
 constexpr float kBoardScaleFactor = 0.012f;
+constexpr int kCentreLine = BoardSide / 2;      // the centre cell's row and column
+constexpr float kTriangularRowHeight = 0.8660254f;  // sin 60°: a lattice row's height in pitches
 
 // Makes one hidden proxy of `master` under `parent`, set up in the order the board needs.
 void AddBoardProxy(engine::TGLBaseSceneObject& parent, engine::TGLFreeForm& master,
@@ -25,14 +27,30 @@ void AddBoardProxy(engine::TGLBaseSceneObject& parent, engine::TGLFreeForm& mast
 }
 }  // namespace
 
-glm::vec3 PadPosition(int row, int column) {
+glm::vec3 PadPosition(int row, int column, TBoardKind kind) {
   const float c = static_cast<float>(column);
-  return {c - 5.5f + c / 4.0f + c / 40.0f, 9.9f - static_cast<float>(row), 0.1f};
+  if (kind != TBoardKind::Triangular) return {c - 5.5f + c / 4.0f + c / 40.0f, 9.9f - static_cast<float>(row), 0.1f};
+  // Axial (row, column): a column step goes right by one pitch, a row step down and half a pitch left.
+  const glm::vec3 centre = PadPosition(kCentreLine, kCentreLine);
+  const float pitch = PadPosition(0, 1).x - PadPosition(0, 0).x;
+  const float dr = static_cast<float>(row - kCentreLine), dc = static_cast<float>(column - kCentreLine);
+  return {centre.x + pitch * (dc - dr / 2.0f), centre.y - pitch * kTriangularRowHeight * dr, centre.z};
 }
 
-glm::vec3 FrogPosition(int row, int column) {
-  const glm::vec3 pad = PadPosition(row, column);
+glm::vec3 FrogPosition(int row, int column, TBoardKind kind) {
+  const glm::vec3 pad = PadPosition(row, column, kind);
   return {pad.x, pad.y + 0.05f, 0.2f};
+}
+
+void PlaceBoard(TPondScene& pond, TBoardKind kind) {
+  pond.Grid->Visible = kind != TBoardKind::Triangular;
+  pond.Lattice->Visible = kind == TBoardKind::Triangular;
+  if (pond.dmc_Greens->Count() < BoardCells || pond.dmc_Frogs->Count() < BoardCells) return;  // start-up stopped early
+  for (int cell = 0; cell < BoardCells; ++cell) {
+    const auto child = static_cast<std::size_t>(cell);
+    pond.dmc_Greens->Child(child).SetPosition(PadPosition(RowOf(cell), ColOf(cell), kind));
+    pond.dmc_Frogs->Child(child).SetPosition(FrogPosition(RowOf(cell), ColOf(cell), kind));
+  }
 }
 
 TCellTable BuildBoard(TPondScene& pond) {

@@ -39,15 +39,41 @@ std::optional<glm::vec3> MeetPlaneZ(const TRay& ray, float planeZ) {
   return ray.Origin + t * ray.Direction;
 }
 
-std::optional<int> CellAtBoardPoint(glm::vec2 point) {
-  const float column = std::round((point.x - kFirstPad.x) / kColumnPitch);
-  const float row = std::round((kFirstPad.y - point.y) / kRowPitch);
+namespace {
+// The lattice cell nearest a point: the axial coordinates read back from the point, rounded as
+// cube coordinates (column, row - column, -row), the one furthest from whole mended from the others.
+glm::vec2 NearestLatticeCell(glm::vec2 point) {
+  const glm::vec3 centre = PadPosition(BoardSide / 2, BoardSide / 2, TBoardKind::Triangular);
+  const glm::vec3 below = PadPosition(BoardSide / 2 + 1, BoardSide / 2, TBoardKind::Triangular);
+  const float row = static_cast<float>(BoardSide / 2) + (centre.y - point.y) / (centre.y - below.y);
+  const float column = static_cast<float>(BoardSide / 2) + (point.x - centre.x) / kColumnPitch +
+                       (row - static_cast<float>(BoardSide / 2)) / 2.0f;
+  const glm::vec3 cube{column, row - column, -row};
+  glm::vec3 whole{std::round(cube.x), std::round(cube.y), std::round(cube.z)};
+  const glm::vec3 off = glm::abs(whole - cube);
+  if (off.x > off.y && off.x > off.z) whole.x = -whole.y - whole.z;
+  else if (off.y > off.z) whole.y = -whole.x - whole.z;
+  else whole.z = -whole.x - whole.y;
+  return {-whole.z, whole.x};  // row, column
+}
+}  // namespace
+
+std::optional<int> CellAtBoardPoint(glm::vec2 point, TBoardKind kind) {
+  float row = 0.0f, column = 0.0f;
+  if (kind == TBoardKind::Triangular) {
+    const glm::vec2 cell = NearestLatticeCell(point);
+    row = cell.x;
+    column = cell.y;
+  } else {
+    column = std::round((point.x - kFirstPad.x) / kColumnPitch);
+    row = std::round((kFirstPad.y - point.y) / kRowPitch);
+  }
   if (!(column >= 0.0f && column < BoardSide && row >= 0.0f && row < BoardSide)) return std::nullopt;
   return CellIndex(static_cast<int>(row), static_cast<int>(column));
 }
 
 std::optional<int> CellUnderPointer(const TPondScene& pond, const glm::mat4& projection, const glm::mat4& view,
-                                    int width, int height, float x, float y) {
+                                    int width, int height, float x, float y, TBoardKind kind) {
   if (width <= 0 || height <= 0) return std::nullopt;
   const TRay world = PointerRay(projection, view, width, height, x, y);
   const glm::mat4 toBoard = glm::inverse(pond.dmc_Greens->AbsoluteMatrix());
@@ -55,5 +81,5 @@ std::optional<int> CellUnderPointer(const TPondScene& pond, const glm::mat4& pro
                      glm::vec3(toBoard * glm::vec4(world.Direction, 0.0f))};
   const std::optional<glm::vec3> hit = MeetPlaneZ(inBoard, kFirstPad.z);
   if (!hit) return std::nullopt;
-  return CellAtBoardPoint({hit->x, hit->y});
+  return CellAtBoardPoint({hit->x, hit->y}, kind);
 }

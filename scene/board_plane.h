@@ -8,6 +8,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "game/board_kind.h"
+
 struct TPondScene;
 
 struct TRay {
@@ -23,11 +25,12 @@ TRay PointerRay(const glm::mat4& projection, const glm::mat4& view, int width, i
 // runs parallel to the plane or points away from it.
 std::optional<glm::vec3> MeetPlaneZ(const TRay& ray, float planeZ);
 
-// The cell whose square (pitch in x 1.275, in y 1, centred on the pad's place) holds a point of
-// the board's frame; none outside the grid.
-std::optional<int> CellAtBoardPoint(glm::vec2 point);
+// The cell whose own area holds a point of the board's frame; none outside the grid. On square
+// kinds the area is the cell's square (pitch in x 1.275, in y 1, centred on the pad's place), on
+// the triangular lattice the hexagon of the points nearer its pad than any other.
+std::optional<int> CellAtBoardPoint(glm::vec2 point, TBoardKind kind = TBoardKind::Square);
 
 // The cell under view point (x, y) of a view drawn through `projection` × `view`: the ray taken
 // into the board's frame and met with the pads' plane.
 std::optional<int> CellUnderPointer(const TPondScene& pond, const glm::mat4& projection, const glm::mat4& view,
-                                    int width, int height, float x, float y);
+                                    int width, int height, float x, float y, TBoardKind kind = TBoardKind::Square);

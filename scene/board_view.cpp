@@ -11,6 +11,10 @@ engine::TGLBaseSceneObject& FrogOf(TPondScene& pond, int cell) {
   return pond.dmc_Frogs->Child(static_cast<std::size_t>(cell));
 }
 
+engine::TGLBaseSceneObject* FrogOf(TPondScene& pond, std::optional<int> cell) {
+  return cell ? &FrogOf(pond, *cell) : nullptr;
+}
+
 void ShowBoard(TPondScene& pond, const TBoard& board) {
   for (int cell = 0; cell < BoardCells; ++cell) {
     PadOf(pond, cell).Visible = board[cell] != cellWater;

@@ -1,6 +1,8 @@
 #pragma once
 // The board's proxies kept in line with the game: a cell's pad shows unless it is water, its frog
 // only when it holds one.
+#include <optional>
+
 #include "game/cells.h"
 #include "game/jump.h"
 
@@ -11,6 +13,8 @@ class TGLBaseSceneObject;
 
 engine::TGLBaseSceneObject& PadOf(TPondScene& pond, int cell);
 engine::TGLBaseSceneObject& FrogOf(TPondScene& pond, int cell);
+// The frog of a cell, or none.
+engine::TGLBaseSceneObject* FrogOf(TPondScene& pond, std::optional<int> cell);
 
 // Every cell's pad and frog as the board says.
 void ShowBoard(TPondScene& pond, const TBoard& board);

@@ -48,8 +48,10 @@ engine::TGLFreeForm& AddMark(engine::TGLBaseSceneObject& frame, const char* name
   return mark;
 }
 
-void PlaceOn(engine::TGLBaseSceneObject& mark, int cell) {
-  const glm::vec3 pad = PadPosition(RowOf(cell), ColOf(cell));
+void PlaceOn(const TCellMarks& marks, engine::TGLBaseSceneObject& mark, int cell) {
+  const bool placed = marks.Pads && marks.Pads->Count() > static_cast<std::size_t>(cell);
+  const glm::vec3 pad = placed ? marks.Pads->Child(static_cast<std::size_t>(cell)).Position()
+                               : PadPosition(RowOf(cell), ColOf(cell));
   mark.SetPosition({pad.x, pad.y, pad.z + kLift});
 }
 }  // namespace
@@ -81,6 +83,7 @@ TCellMarks BuildCellMarks(TPondScene& pond) {
   TCellMarks marks;
   const engine::TGLBaseSceneObject& pads = *pond.dmc_Greens;
   marks.Frame = &pond.dmc_Main->AddNewChild<engine::TGLDummyCube>("dmc_Marks");
+  marks.Pads = &pads;
   marks.Frame->SetPosition(pads.Position());
   marks.Frame->SetDirection(pads.Direction());
   marks.Frame->SetUp(pads.Up());
@@ -98,20 +101,20 @@ TCellMarks BuildCellMarks(TPondScene& pond) {
 }
 
 namespace {
-void ShowMarkAt(engine::TGLFreeForm* mark, int cell) {
+void ShowMarkAt(const TCellMarks& marks, engine::TGLFreeForm* mark, int cell) {
   if (!mark) return;
   mark->Visible = OnGrid(cell);
-  if (mark->Visible) PlaceOn(*mark, cell);
+  if (mark->Visible) PlaceOn(marks, *mark, cell);
 }
 }  // namespace
 
-void ShowHintAt(const TCellMarks& marks, int cell) { ShowMarkAt(marks.Hint, cell); }
+void ShowHintAt(const TCellMarks& marks, int cell) { ShowMarkAt(marks, marks.Hint, cell); }
 
 void HideHint(const TCellMarks& marks) {
   if (marks.Hint) marks.Hint->Visible = false;
 }
 
-void ShowCursorAt(const TCellMarks& marks, int cell) { ShowMarkAt(marks.Cursor, cell); }
+void ShowCursorAt(const TCellMarks& marks, int cell) { ShowMarkAt(marks, marks.Cursor, cell); }
 
 void HideCursor(const TCellMarks& marks) {
   if (marks.Cursor) marks.Cursor->Visible = false;
@@ -121,7 +124,7 @@ void ShowTargets(const TCellMarks& marks, std::span<const int> cells) {
   for (std::size_t i = 0; i < marks.Targets.size(); ++i) {
     engine::TGLFreeForm* ring = marks.Targets[i];
     if (!ring) continue;
-    ShowMarkAt(ring, i < cells.size() ? cells[i] : -1);
+    ShowMarkAt(marks, ring, i < cells.size() ? cells[i] : -1);
   }
 }
 

@@ -9,18 +9,21 @@
 #include <vector>
 
 #include "engine/mesh_list.h"
+#include "game/board_kind.h"
 
 struct TPondScene;
 namespace engine {
+class TGLBaseSceneObject;
 class TGLDummyCube;
 class TGLFreeForm;
 }  // namespace engine
 
-// A frog has at most four jumps: one ring for each.
-inline constexpr int kTargetRings = 4;
+// A frog has at most as many jumps as its board's kind has directions: one ring for each.
+inline constexpr int kTargetRings = MostJumpDirections;
 
 struct TCellMarks {
   engine::TGLDummyCube* Frame = nullptr;  // the board's frame, as the pads have it
+  const engine::TGLBaseSceneObject* Pads = nullptr;  // the pads, whose places the marks take
   engine::TGLFreeForm* Cursor = nullptr;
   std::array<engine::TGLFreeForm*, kTargetRings> Targets{};
   engine::TGLFreeForm* Hint = nullptr;

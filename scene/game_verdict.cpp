@@ -15,6 +15,6 @@ QString VerdictText(int frogsLeft, bool onTarget, bool targetIsCentre) {
 
 QString BestResultText(const TGameResult& best) {
   const QString time = PlayedTimeText(best.ElapsedMs);
-  return best.HintUsed ? QCoreApplication::translate("Tfrm_1", "Eddigi legjobb: %1 béka, %2 (tippel)").arg(best.Frogs).arg(time)
+  return best.HintUsed ? QCoreApplication::translate("Tfrm_1", "Eddigi legjobb: %1 béka, %2 (tippekkel)").arg(best.Frogs).arg(time)
                        : QCoreApplication::translate("Tfrm_1", "Eddigi legjobb: %1 béka, %2").arg(best.Frogs).arg(time);
 }

@@ -8,6 +8,6 @@
 // By the frogs left: one on the board's target pad (the centre, or a target of its own), one
 // elsewhere, two, or more.
 QString VerdictText(int frogsLeft, bool onTarget, bool targetIsCentre);
-// "Eddigi legjobb: 1 béka, 02:31" (the time as the panel shows it), marked "tippel" when a hint
+// "Eddigi legjobb: 1 béka, 02:31" (the time as the panel shows it), marked "tippekkel" when a hint
 // helped.
 QString BestResultText(const TGameResult& best);

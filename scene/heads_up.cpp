@@ -5,7 +5,9 @@
 #include "scene/elapsed_time.h"
 #include "scene/pond_scene.h"
 
-QString FrogCountText(std::int32_t frogCount) { return QString::asprintf("Vumli %d", frogCount); }
+QString FrogCountText(std::int32_t frogCount) {
+  return QCoreApplication::translate("Tfrm_1", "Vumli %1").arg(frogCount);
+}
 
 QString PlayTimeText(const QString& elapsedText) {
   return QCoreApplication::translate("HeadsUp", "Idő %1").arg(elapsedText);

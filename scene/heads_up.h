@@ -5,7 +5,7 @@
 
 struct TPondScene;
 
-// "Vumli %d" with the frog count.
+// "Vumli 44" with the frog count ("Frogs 44" in English).
 QString FrogCountText(std::int32_t frogCount);
 // "Idő " and the time played (ElapsedTimeText), in the player's language.
 QString PlayTimeText(const QString& elapsedText);

@@ -27,6 +27,8 @@ void PrepareSelector(TPondScene& pond) {
   explosion.Speed = -3.0f;
 }
 
+void ReleaseSelectorBackup() { SelectorBackup.reset(); }
+
 void PlaceSelectorOver(TPondScene& pond, const engine::TGLBaseSceneObject& frog) {
   engine::TGLFreeForm& selector = *pond.ffm_Selector;
   selector.SetScale(glm::vec3(kSelectorScale));
@@ -41,6 +43,7 @@ void LaunchFlyingFrog(TPondScene& pond, const engine::TGLBaseSceneObject& captur
   flyer.SetPosition(capturedFrog.Position());
   flyer.SetPitchAngle(0.0f);
   flyer.Visible = true;
+  JumpPhase = 0;  // the selector shrinks on the origin cell first
   engine::TGLBInertia& inertia = engine::GetOrCreateInertia(flyer);
   inertia.TranslationSpeed = kLaunchSpeed;
   inertia.PitchSpeed = kLaunchPitchSpeed;

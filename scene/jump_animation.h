@@ -15,9 +15,11 @@ class TGLBaseSceneObject;
 class TGLFireFXManager;
 }  // namespace engine
 
-// Program-wide: 0 while the selector shrinks on the origin cell, 1 once it is on the landing cell.
+// Program-wide: 0 while the selector shrinks on the origin cell, 1 once it is on the landing cell;
+// written only by the launch and the selector's step below.
 extern std::uint8_t JumpPhase;
-// Program-wide: the selector's mesh as loaded, to repair it after its explosion.
+// Program-wide: the selector's mesh as loaded, to repair it after its explosion; made by
+// PrepareSelector, released by ReleaseSelectorBackup.
 extern std::unique_ptr<engine::TMeshObjectList> SelectorBackup;
 
 inline constexpr float kSelectorScale = 0.032f;
@@ -33,7 +35,10 @@ void PrepareSelector(TPondScene& pond);
 // The selector shows over a frog: selection scale, the frog's place raised by the lift.
 void PlaceSelectorOver(TPondScene& pond, const engine::TGLBaseSceneObject& frog);
 
-// Launches the flying frog from where the captured frog sits.
+// At the window's close: the backup goes with the scene.
+void ReleaseSelectorBackup();
+
+// Launches the flying frog from where the captured frog sits; the selector's phase starts at 0.
 void LaunchFlyingFrog(TPondScene& pond, const engine::TGLBaseSceneObject& capturedFrog);
 
 // One step of the selector during a flight: it shrinks (phase 0), moves to the landing cell once

@@ -5,6 +5,7 @@
 
 #include "engine/effects/fire_fx_manager.h"
 #include "engine/effects/inertia.h"
+#include "scene/board_placement.h"
 #include "scene/board_view.h"
 #include "scene/game_verdict.h"
 #include "scene/jump_animation.h"
@@ -32,6 +33,7 @@ QString HintMessageText(THintMessage message) {
     case THintMessage::NoJumpLeft: return QCoreApplication::translate("Tfrm_1", "Nincs több ugrás.");
     case THintMessage::NoHint: return QCoreApplication::translate("Tfrm_1", "Erre most nincs tipp.");
     case THintMessage::SettingNotKept: return QCoreApplication::translate("TSettingsKeeper", "A beállítás nem menthető.");
+    case THintMessage::EarlierGame: return QCoreApplication::translate("Tfrm_1", "Az előző játék: Ctrl+Z");
     case THintMessage::None: break;
   }
   return {};
@@ -69,6 +71,7 @@ void TPlayPresenter::Apply(const TPlayEvent& event, const TPlaySession& session)
       p.htx_1->Visible = true;
       p.htx_2->Visible = true;
       p.stx_Name->Visible = false;
+      PlaceBoard(p, session.Game().Kind());
       ShowBoard(p, session.Game().Board());
       p.ffm_Selector->Visible = false;
       p.dmc_Sound->SetTurnAngle(-90.0f);
@@ -88,7 +91,6 @@ void TPlayPresenter::Apply(const TPlayEvent& event, const TPlaySession& session)
       engine::TGLBaseSceneObject& captured = FrogOf(p, event.Jump.middle);
       captured.Visible = false;
       LaunchFlyingFrog(p, captured);
-      JumpPhase = 0;
       FrogOf(p, event.Jump.origin).Visible = false;  // the landing frog shows at the splash
       break;
     }
@@ -118,6 +120,13 @@ void TPlayPresenter::ShowGameOver(const TGameEnd& end, int frogs) {
   p.stx_Best->SetText(BestResultText(parts_.Record(end.Result)).toStdString());
   p.stx_GameOver->Visible = true;
   engine::GetOrCreateInertia(*p.stx_GameOver).TranslationSpeed = kGameOverDrift;
+}
+
+bool TPlayPresenter::StepFlight(const TPlaySession& session, double deltaTime) {
+  if (session.Flight() != TFlight::Flying) return false;
+  AnimateSelector(parts_.Pond, session.LastJump()->landing, deltaTime);
+  AccelerateFlight(parts_.Pond, deltaTime);
+  return FlightHasSplashed(parts_.Pond);
 }
 
 void TPlayPresenter::ShowSplash(int landing, const std::function<void()>& step) {

@@ -32,6 +32,8 @@ class TPlayPresenter {
   // The session's events since the last call, then its state: rings (when shown), cursor, hint
   // mark and message, the sign (when shown).
   void Present(TPlaySession& session, bool showTargets, bool showSolvable);
+  // One scene step of a jump in flight: the selector and the flying frog; true once it splashes.
+  bool StepFlight(const TPlaySession& session, double deltaTime);
   // The splash of the flight that lands on `landing`: the bubble, the landing frog shown and the
   // whole burst of droplets made in one nested scene step (`step`).
   void ShowSplash(int landing, const std::function<void()>& step);

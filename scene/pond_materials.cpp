@@ -105,8 +105,10 @@ void FillPondMaterials(TPondScene& pond) {
   }
 
   // Object-owned materials.
-  pond.Grid->Material = TGLMaterial{};
-  SetTexture(pond.Grid->Material, "Grid", ".jpg", 128, 128, true);
+  for (TGLFreeForm* grid : {pond.Grid, pond.Lattice}) {
+    grid->Material = TGLMaterial{};
+    SetTexture(grid->Material, "Grid", ".jpg", 128, 128, true);
+  }
   constexpr float kHalf = 0.501961f;
   TGLMaterial& over = pond.stx_GameOver->Material;
   over.BlendingMode = Additive;

@@ -60,6 +60,7 @@ const TObjectRow kPondTree[] = {
     {"hgf_W",        TKind::HeightField, "dmc_Main",   {-3, 0, -20},        {0, 1, 0},                     {1, 0, 0},                      {6, 6, 1},           {.roll = 90},    Shown},
     {"Hill",         TKind::FreeForm,    "dmc_Main",   {0, 0, -20},         {0, 0, -1},                    Y,                              One,                 {.turn = -10},   Shown},
     {"Grid",         TKind::FreeForm,    "dmc_Main",   {0.2f, 4.7f, -3.2f}, {0, 0.515038f, 0.857167f},     {0, 0.857167f, -0.515038f},     {0.25f, 0.2f, 0.2f}, None,            Shown},
+    {"Lattice",      TKind::FreeForm,    "dmc_Main",   {0.2f, 4.7f, -3.2f}, {0, 0.515038f, 0.857167f},     {0, 0.857167f, -0.515038f},     {0.25f, 0.2f, 0.2f}, None,            Hidden},
     {"Grass",        TKind::FreeForm,    "dmc_Main",   {-6, 0, -4},         Z,                             Y,                              {2, 2, 2},           None,            Shown},
     {"Grass2",       TKind::FreeForm,    "dmc_Main",   {8, 0, -5},          Z,                             Y,                              {0.07f, 0.1f, 0.1f}, None,            Shown},
     {"dmc_Frogs",    TKind::DummyCube,   "dmc_Main",   O,                   {0, 0.529919f, 0.848048f},     {0, 0.848048f, -0.529919f},     One,                 {.pitch = 32},   Shown},
@@ -138,6 +139,18 @@ void BuildTree(TGLScene& scene) {
 
 }  // namespace
 
+void ResetCamera(TPondScene& pond) {
+  for (const TObjectRow& row : kPondTree) {
+    TGLBaseSceneObject* o = std::string_view(row.name) == "cam_1"     ? static_cast<TGLBaseSceneObject*>(pond.cam_1)
+                            : std::string_view(row.name) == "dmc_Cam" ? static_cast<TGLBaseSceneObject*>(pond.dmc_Cam)
+                                                                      : nullptr;
+    if (!o) continue;
+    o->SetPosition(row.position);
+    o->SetDirection(row.direction);
+    o->SetUp(row.up);
+  }
+}
+
 std::vector<TGLCharRange> HudCharacters() {
   std::vector<TGLCharRange> ranges{{32, 125}};
   for (const char32_t c : std::u32string_view(U"áéíóöőúüűÁÉÍÓÖŐÚÜŰ")) ranges.push_back({c, c});
@@ -162,6 +175,7 @@ TPondScene::TPondScene() {
   hgf_W = Named<TGLHeightField>(scn_1, "hgf_W");
   Hill = Named<TGLFreeForm>(scn_1, "Hill");
   Grid = Named<TGLFreeForm>(scn_1, "Grid");
+  Lattice = Named<TGLFreeForm>(scn_1, "Lattice");
   Grass = Named<TGLFreeForm>(scn_1, "Grass");
   Grass2 = Named<TGLFreeForm>(scn_1, "Grass2");
   dmc_Frogs = Named<TGLDummyCube>(scn_1, "dmc_Frogs");
@@ -242,7 +256,7 @@ TPondScene::TPondScene() {
 std::vector<std::pair<std::string, TGLFreeForm*>> PondMeshEntries(TPondScene& pond) {
   return {{"GRASS.3DS", pond.Grass},        {"GRASS2.3DS", pond.Grass2}, {"FROG.3DS", pond.ffm_Frog},
           {"FROGJUMP.3DS", pond.ffm_FrogJump}, {"L.3DS", pond.ffm_Green},   {"HILLS.3DS", pond.Hill},
-          {"GRID.3DS", pond.Grid},          {"SELECTOR.3DS", pond.ffm_Selector}};
+          {"GRID.3DS", pond.Grid},          {"SELECTOR.3DS", pond.ffm_Selector}, {"LATTICE.3DS", pond.Lattice}};
 }
 
 void LoadPondMeshes(TPondScene& pond, const TGetStream& getStream) {

@@ -44,6 +44,7 @@ struct TPondScene {
   engine::TGLHeightField* hgf_W = nullptr;
   engine::TGLFreeForm* Hill = nullptr;
   engine::TGLFreeForm* Grid = nullptr;
+  engine::TGLFreeForm* Lattice = nullptr;  // the grid's bars round a triangular board's hexagons
   engine::TGLFreeForm* Grass = nullptr;
   engine::TGLFreeForm* Grass2 = nullptr;
   engine::TGLDummyCube* dmc_Frogs = nullptr;
@@ -58,7 +59,7 @@ struct TPondScene {
   engine::TGLHUDText* htx_2 = nullptr;
   engine::TGLHUDSprite* hds_Sign = nullptr;  // beside the panel: can one frog still be reached?
   engine::TGLHUDSprite* hds_Lamp = nullptr;
-  engine::TGLHUDText* htx_Sign = nullptr;    // "legalább N" beside an amber lamp
+  engine::TGLHUDText* htx_Sign = nullptr;    // "legalább N béka" beside an amber lamp
   engine::TGLHUDText* htx_Hint = nullptr;    // below the panel: why there is no hint
   engine::TGLCamera* cam_1 = nullptr;
   engine::TGLLightSource* lgh_1 = nullptr;
@@ -78,6 +79,10 @@ void LoadPondMeshes(TPondScene& pond, const TGetStream& getStream);
 
 // 700 white stars and 100 of each tint, then every magnitude drawn from 0..34.
 void FillStarField(engine::TGLSkyDome& sky);
+
+// The camera and its target back where the scene tree puts them at the start (position, distance,
+// target), whatever drags, the wheel and the keypad did since.
+void ResetCamera(TPondScene& pond);
 
 // Viewer settings of the window view and the full-screen view.
 void SetUpWindowViewer(engine::TGLSceneViewer& vwr_1, TPondScene& pond);

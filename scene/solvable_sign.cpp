@@ -32,7 +32,7 @@ float TextWidth(const engine::TGLBitmapFont& font, const std::string& text) {
 
 QString SolvableSignText(const TSolvableSign& sign) {
   if (sign.State != TSolvableState::Unreachable || sign.AtLeast <= 0) return {};
-  return QCoreApplication::translate("Tfrm_1", "legalább %1").arg(sign.AtLeast);
+  return QCoreApplication::translate("Tfrm_1", "legalább %1 béka").arg(sign.AtLeast);
 }
 
 void ShowSolvableSign(TPondScene& pond, const TSolvableSign& sign, bool shown) {

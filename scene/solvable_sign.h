@@ -8,7 +8,7 @@
 
 struct TPondScene;
 
-// "legalább N" for an amber sign with a proved count; empty otherwise.
+// "legalább N béka" for an amber sign with a proved count; empty otherwise.
 QString SolvableSignText(const TSolvableSign& sign);
 // The lamp's colour and the text beside it; `shown` false hides the whole sign.
 void ShowSolvableSign(TPondScene& pond, const TSolvableSign& sign, bool shown);

@@ -1,5 +1,7 @@
 #include "scene/view_control.h"
 
+#include <algorithm>
+
 #include "engine/camera.h"
 
 std::uint8_t FullScreenOn = 0;
@@ -21,4 +23,14 @@ void ZoomCameraIn(engine::TGLCamera& camera) {
 
 void ZoomCameraOut(engine::TGLCamera& camera) {
   if (camera.DistanceToTarget() < kFurthest) camera.AdjustDistanceToTarget(1.01f);
+}
+
+void ZoomCameraByWheel(engine::TGLCamera& camera, int& pendingAngle, int angleDelta) {
+  constexpr int kNotch = 120;
+  pendingAngle += angleDelta;
+  for (; pendingAngle >= kNotch || pendingAngle <= -kNotch; pendingAngle -= pendingAngle > 0 ? kNotch : -kNotch) {
+    const float distance = camera.DistanceToTarget();
+    const float wanted = std::clamp(distance * (pendingAngle > 0 ? 0.95f : 1.05f), kNearest, kFurthest);
+    if (distance > 0.0f) camera.AdjustDistanceToTarget(wanted / distance);
+  }
 }

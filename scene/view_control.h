@@ -14,6 +14,11 @@ extern std::uint8_t FullScreenOn;
 // would take it below height 1 (the water) keeps its turn and loses its pitch.
 void OrbitCamera(engine::TGLCamera& camera, float pitchDelta, float turnDelta);
 
+// The wheel's zoom: each notch (120 units of angle, forward: nearer) changes the camera's distance
+// by 5 %, kept within the keypad's limits (10 to 25); smaller deltas of touchpads and fine wheels
+// add up in `pendingAngle` until they make a notch.
+void ZoomCameraByWheel(engine::TGLCamera& camera, int& pendingAngle, int angleDelta);
+
 // One zoom step: 1 % closer while further than 10, 1 % further while nearer than 25.
 void ZoomCameraIn(engine::TGLCamera& camera);
 void ZoomCameraOut(engine::TGLCamera& camera);

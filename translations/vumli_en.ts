@@ -84,6 +84,14 @@
         <translation>A frog may jump over the frog beside it onto an empty lily pad two cells away along a row or a column; the frog jumped over tumbles into the water.</translation>
     </message>
     <message>
+        <source>Egy béka átugorhatja a mellette ülő békát egy üres tavirózsalevélre, amely egy sorban, egy oszlopban vagy átlósan két mezővel arrébb van; az átugrott béka a vízbe pottyan.</source>
+        <translation>A frog may jump over the frog beside it onto an empty lily pad two cells away along a row, a column or a diagonal; the frog jumped over tumbles into the water.</translation>
+    </message>
+    <message>
+        <source>Minden levélnek hat szomszédja van. Egy béka átugorhatja bármelyik szomszédos békát a mögötte, egyenes vonalban következő üres tavirózsalevélre; az átugrott béka a vízbe pottyan.</source>
+        <translation>Every pad has six neighbours. A frog may jump over any neighbouring frog onto the empty lily pad next beyond it in a straight line; the frog jumped over tumbles into the water.</translation>
+    </message>
+    <message>
         <source>Kattintson egy békára, majd egy világító levélre, ahová ugorhat; a nyilakkal, a szóközzel és az Enterrel is játszhat.</source>
         <translation>Click a frog, then a glowing pad it can jump to; the arrow keys, Space and Enter play too.</translation>
     </message>
@@ -197,7 +205,7 @@
         <translation>%1 frogs are left. Try again!</translation>
     </message>
     <message>
-        <source>Eddigi legjobb: %1 béka, %2 (tippel)</source>
+        <source>Eddigi legjobb: %1 béka, %2 (tippekkel)</source>
         <translation>Best so far: %1 left, %2 (with hints)</translation>
     </message>
     <message>
@@ -237,8 +245,20 @@
         <translation>No hint for this position now.</translation>
     </message>
     <message>
-        <source>legalább %1</source>
-        <translation>at least %1</translation>
+        <source>Kamera alaphelyzetbe</source>
+        <translation>Reset the camera</translation>
+    </message>
+    <message>
+        <source>Az előző játék: Ctrl+Z</source>
+        <translation>The previous game: Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>legalább %1 béka</source>
+        <translation>at least %1 frogs</translation>
+    </message>
+    <message>
+        <source>Vumli %1</source>
+        <translation>Frogs %1</translation>
     </message>
     <message>
         <source>Pályák</source>

@@ -22,7 +22,7 @@ TEST(ArchiveFile, HoldsTheEightMeshesCompressed) {
   TZarnStreams archive;
   archive.LoadFromFile((AssetDir() / "Data" / "Vumli.mst").string());
   std::vector<std::string> expected{"FROG.3DS", "FROGJUMP.3DS", "GRASS.3DS", "GRASS2.3DS",
-                                    "GRID.3DS", "HILLS.3DS",    "L.3DS",     "SELECTOR.3DS"};
+                                    "GRID.3DS", "HILLS.3DS",    "L.3DS",     "LATTICE.3DS", "SELECTOR.3DS"};
   std::vector<std::string> names = archive.Names();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, expected);

@@ -30,8 +30,8 @@ TEST(AssetGenerator, ReproducesTheCommittedAssetsExactly) {
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
   const std::set<std::string> made = FilesUnder(out);
-  // 41 textures, the info picture, 5 samples, 8 meshes, the archive and the icon (an SVG and 8 PNGs).
-  EXPECT_EQ(made.size(), 65u);
+  // 41 textures, the info picture, 5 samples, 9 meshes, the archive and the icon (an SVG and 8 PNGs).
+  EXPECT_EQ(made.size(), 66u);
   for (const std::string& path : made) {
     SCOPED_TRACE(path);
     const fs::path committed = AssetDir() / path;

@@ -64,7 +64,7 @@ double WindingAgreement(const engine::TMeshObjectList& list) {
 
 TEST(MeshFiles, EveryMeshReadsBackWithNormalsAndTextureCoordinates) {
   for (const char* name : {"GRASS.3DS", "GRASS2.3DS", "FROG.3DS", "FROGJUMP.3DS", "L.3DS", "HILLS.3DS", "GRID.3DS",
-                           "SELECTOR.3DS"}) {
+                           "LATTICE.3DS", "SELECTOR.3DS"}) {
     SCOPED_TRACE(name);
     const engine::TMeshObjectList list = Load(name);
     ASSERT_FALSE(list.Empty());
@@ -122,6 +122,10 @@ TEST(MeshFiles, SceneryHasTheSizeItsPlaceInTheSceneNeeds) {
   const TBox grid = Bounds(Load("GRID.3DS"));
   EXPECT_NEAR(grid.Size().x * 0.25f, 14.0f, 1.5f);
   EXPECT_NEAR(grid.Size().y * 0.2f, 12.0f, 1.5f);
+  // The triangular board's lattice: the same border round its hexagons.
+  const TBox lattice = Bounds(Load("LATTICE.3DS"));
+  EXPECT_NEAR(lattice.Size().x, grid.Size().x, 0.5f);
+  EXPECT_NEAR(lattice.Size().y, grid.Size().y, 0.5f);
   // Hills: a ring round the pond, rising above the water far behind the board.
   const TBox hills = Bounds(Load("HILLS.3DS"));
   EXPECT_GT(hills.Min.x, -80.0f);

@@ -35,8 +35,7 @@ class FailedStep : public ::testing::Test {
     board[CellIndex(5, 4)] = cellFrog;
     board[CellIndex(5, 5)] = cellEmpty;
     board[CellIndex(5, 6)] = cellFrog;
-    BoardLayout = board;
-    frm->StartGame();
+    frm->StartGame(board);
   }
   void TearDown() override {
     frm->close();

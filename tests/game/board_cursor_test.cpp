@@ -1,6 +1,7 @@
 // The keyboard's cell cursor over the default pond: steps skip water, stop at the last pad.
 #include <gtest/gtest.h>
 
+#include "board_builder.h"
 #include "game/board_cursor.h"
 #include "game/layouts.h"
 
@@ -41,6 +42,37 @@ TEST(CursorSteps, SkipWaterToTheNextPad) {
   EXPECT_EQ(StepCursor(board, CellIndex(4, 8), TCursorStep::Left), CellIndex(4, 1));
   EXPECT_EQ(StepCursor(board, CellIndex(4, 1), TCursorStep::Down), CellIndex(9, 1));
   EXPECT_EQ(StepCursor(board, CellIndex(4, 8), TCursorStep::Up), CellIndex(4, 8)) << "no pad above: it stays";
+}
+
+// The 15-hole triangle (row r holds columns 1..r): along the row as on the grid, up and down to
+// the nearest pad of the next row that has one, the same column's of two as near.
+TEST(CursorSteps, OnTheTriangularLatticeUpAndDownGoToTheNearestPad) {
+  const TBoard triangle = FifteenHoleTriangle();
+  const struct {
+    const char* what;
+    int fromRow, fromCol;
+    TCursorStep step;
+    int toRow, toCol;
+  } cases[] = {
+      {"right along the row", 3, 2, TCursorStep::Right, 3, 3},
+      {"left along the row", 3, 2, TCursorStep::Left, 3, 1},
+      {"up: of two as near, the same column", 3, 2, TCursorStep::Up, 2, 2},
+      {"up from a row's end: the one pad near", 3, 3, TCursorStep::Up, 2, 2},
+      {"down: of two as near, the same column", 3, 1, TCursorStep::Down, 4, 1},
+      {"down from a row's end", 4, 4, TCursorStep::Down, 5, 4},
+      {"no row above the corner", 1, 1, TCursorStep::Up, 1, 1},
+      {"no row below the base", 5, 3, TCursorStep::Down, 5, 3},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(StepCursor(triangle, CellIndex(c.fromRow, c.fromCol), c.step, TBoardKind::Triangular),
+              CellIndex(c.toRow, c.toCol))
+        << c.what;
+  TBoard gap = triangle;
+  for (int c = 1; c <= 4; ++c) gap[CellIndex(4, c)] = cellWater;
+  EXPECT_EQ(StepCursor(gap, CellIndex(3, 2), TCursorStep::Down, TBoardKind::Triangular), CellIndex(5, 3))
+      << "a row of water skipped to the nearest pad of the next";
+  EXPECT_EQ(StepCursor(triangle, CellIndex(3, 3), TCursorStep::Up, TBoardKind::Square), CellIndex(3, 3))
+      << "the square grid's column has no pad above";
 }
 
 TEST(CursorStart, PrefersTheGivenPadThenTheCentre) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "board_builder.h"
 #include "game/kept_game.h"
 #include "game/layouts.h"
 #include "temp_folder.h"
@@ -35,6 +36,15 @@ void ExpectSame(const TKeptGame& a, const TKeptGame& b) {
 std::optional<TKeptGame> Decode(const std::vector<std::uint8_t>& bytes, std::string& problem) {
   return DecodeKeptGame(bytes, problem);
 }
+
+// The bytes of a file changed in place, its FNV-1a checksum made again.
+std::vector<std::uint8_t> Resealed(std::vector<std::uint8_t> bytes) {
+  bytes.resize(bytes.size() - 4);
+  std::uint32_t h = 2166136261u;
+  for (const std::uint8_t b : bytes) h = (h ^ b) * 16777619u;
+  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(h >> (8 * i)));
+  return bytes;
+}
 }  // namespace
 
 TEST(KeptGame, ReadsBackWhatWasWritten) {
@@ -45,24 +55,70 @@ TEST(KeptGame, ReadsBackWhatWasWritten) {
   ExpectSame(*back, kept);
 }
 
+// The bytes of `kept` as an older game wrote them: version 2 without the kind byte, version 1
+// also without the hint mark.
+std::vector<std::uint8_t> OlderFile(const TKeptGame& kept, std::uint8_t version) {
+  std::vector<std::uint8_t> bytes = EncodeKeptGame(kept);
+  constexpr std::size_t kVersionAt = 8, kKindAt = 8 + 1 + BoardCells + 1;
+  const std::size_t markAt = kKindAt + 1 + 2 + kept.Origin.Name.size() + 8;
+  EXPECT_EQ(bytes[kVersionAt], 3);
+  EXPECT_EQ(bytes[markAt], kept.HintUsed ? 1 : 0);
+  bytes[kVersionAt] = version;
+  if (version < 2) bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(markAt));
+  bytes.erase(bytes.begin() + kKindAt);
+  return Resealed(std::move(bytes));
+}
+
 // A file as the game wrote it before games kept their hint mark: version 1, no mark byte.
 TEST(KeptGame, AFileOfTheFirstVersionReadsAsAGameWithoutAHint) {
-  std::vector<std::uint8_t> bytes = EncodeKeptGame(SomeKeptGame());
-  constexpr std::size_t kVersionAt = 8, kMarkAt = 8 + 1 + BoardCells + 1 + 2 + 13 + 8;  // after "saved/one.vmp"
-  ASSERT_EQ(bytes[kVersionAt], 2);
-  ASSERT_EQ(bytes[kMarkAt], 1);
-  bytes[kVersionAt] = 1;
-  bytes.erase(bytes.begin() + kMarkAt);
-  bytes.resize(bytes.size() - 4);
-  std::uint32_t h = 2166136261u;  // the file's FNV-1a checksum, made again
-  for (const std::uint8_t b : bytes) h = (h ^ b) * 16777619u;
-  for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(h >> (8 * i)));
   std::string problem;
-  const std::optional<TKeptGame> back = Decode(bytes, problem);
+  const std::optional<TKeptGame> back = Decode(OlderFile(SomeKeptGame(), 1), problem);
   ASSERT_TRUE(back) << problem;
   TKeptGame expected = SomeKeptGame();
   expected.HintUsed = false;
   ExpectSame(*back, expected);
+}
+
+// Before boards had kinds: version 2, no kind byte; the game is a square one, 255 a target cell
+// like any other (and so off the grid).
+TEST(KeptGame, AFileWrittenBeforeBoardKindsReadsAsSquare) {
+  std::string problem;
+  const std::optional<TKeptGame> back = Decode(OlderFile(SomeKeptGame(), 2), problem);
+  ASSERT_TRUE(back) << problem;
+  EXPECT_EQ(back->Origin.Kind, TBoardKind::Square);
+  ExpectSame(*back, SomeKeptGame());
+  TKeptGame noTarget = SomeKeptGame();
+  noTarget.Origin.Target.reset();
+  EXPECT_FALSE(Decode(OlderFile(noTarget, 2), problem));
+  EXPECT_EQ(problem, "target cell off the grid");
+}
+
+// A triangular game with no target, kept and resumed: its kind's jumps replay, its kind and
+// target come back.
+TEST(KeptGame, ATriangularGameIsKeptAndResumed) {
+  const TBoard triangle = FifteenHoleTriangle();
+  const TBoardOrigin origin{"triangle.vmp", std::nullopt, TBoardKind::Triangular};
+  TPondGame game;
+  game.Start(triangle, origin, 100.0);
+  // (3,1) over (2,1) to the corner, then (3,3) over (3,2) to (3,1): the second along a row.
+  ASSERT_TRUE(game.Jump(CellIndex(3, 1), CellIndex(1, 1)));
+  ASSERT_TRUE(game.Jump(CellIndex(3, 3), CellIndex(3, 1)));
+  // (5,5) over (4,4) to (3,3): a jump the square rule does not know.
+  ASSERT_TRUE(game.Jump(CellIndex(5, 5), CellIndex(3, 3)));
+  game.Undo();
+  std::string problem;
+  const std::optional<TKeptGame> back = Decode(EncodeKeptGame(KeepGame(game, 5000)), problem);
+  ASSERT_TRUE(back) << problem;
+  EXPECT_EQ(back->Origin, origin);
+  TPondGame resumed;
+  ASSERT_TRUE(ResumeGame(*back, 200.0, resumed));
+  EXPECT_EQ(resumed.Kind(), TBoardKind::Triangular);
+  EXPECT_EQ(resumed.Board(), game.Board());
+  EXPECT_EQ(resumed.MadeCount(), 2u);
+  EXPECT_TRUE(resumed.Redo());
+  TKeptGame asSquare = KeepGame(game, 5000);
+  asSquare.Origin.Kind = TBoardKind::Square;
+  EXPECT_FALSE(Decode(EncodeKeptGame(asSquare), problem)) << "its jumps are not all square ones";
 }
 
 TEST(KeptGame, ResumesAtTheSamePositionAndTimePlayed) {
@@ -114,7 +170,7 @@ TEST(KeptGame, WhatTheFileMayNotHoldIsRefusedWithItsReason) {
        "jump counts out of range"},
       {"a jump that is no jump", [](TKeptGame& k) { k.Moves[0].landing = k.Moves[0].origin + 3; },
        "a recorded jump is not a jump"},
-      {"a target off the grid", [](TKeptGame& k) { k.Origin.TargetCell = BoardCells; }, "target cell off the grid"},
+      {"a target off the grid", [](TKeptGame& k) { k.Origin.Target = BoardCells; }, "target cell off the grid"},
   };
   for (const Case& c : cases) {
     TKeptGame kept = SomeKeptGame();
@@ -123,6 +179,11 @@ TEST(KeptGame, WhatTheFileMayNotHoldIsRefusedWithItsReason) {
     EXPECT_FALSE(Decode(EncodeKeptGame(kept), problem)) << c.what;
     EXPECT_EQ(problem, c.problem) << c.what;
   }
+  std::vector<std::uint8_t> unknownKind = EncodeKeptGame(SomeKeptGame());
+  unknownKind[8 + 1 + BoardCells + 1] = BoardKindCount;
+  std::string problem;
+  EXPECT_FALSE(Decode(Resealed(unknownKind), problem));
+  EXPECT_EQ(problem, "unknown board kind");
 }
 
 TEST(KeptGame, ForeignBytesAndTrailingBytesAreRefused) {

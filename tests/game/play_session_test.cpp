@@ -35,6 +35,7 @@ class PlaySession : public ::testing::Test {
       : session([this] { return nowMs; },
                 [this](const TFinishRequest& request) {
                   asked.push_back(request.position);
+                  requests.push_back(request);
                   return ++lastTicket;
                 }) {}
 
@@ -67,6 +68,7 @@ class PlaySession : public ::testing::Test {
   std::int64_t nowMs = 1'000'000;
   std::uint64_t lastTicket = 0;
   std::vector<TBoard> asked;
+  std::vector<TFinishRequest> requests;
   TPlaySession session;
 };
 }  // namespace
@@ -133,10 +135,13 @@ TEST_F(PlaySession, AJumpFliesUntilTheSplashAndItsSelectionGoesAtTheRepair) {
   EXPECT_FALSE(session.AcceptsPresses());
   session.Press({TPickKind::Nothing, -1});
   PressFrog(CellIndex(5, 7));
-  session.MoveCursor(TCursorStep::Left);
-  session.PressCursorCell();
+  session.MoveCursor(TCursorStep::Left);  // shows the cursor on the selected frog's cell
+  session.MoveCursor(TCursorStep::Right);
+  EXPECT_EQ(session.Cursor(), CellIndex(5, 4)) << "the cursor may move while a frog flies";
+  session.PressCursorCell();  // a press by key is ignored as a mouse press is
   session.DropSelection();
-  session.Hint();
+  session.Hint();             // the hint selects a frog: a press
+  EXPECT_EQ(session.Cursor(), CellIndex(5, 4));
   EXPECT_EQ(session.Selected(), kFirstJump.origin);
   EXPECT_EQ(session.LastJump(), kFirstJump);
   EXPECT_EQ(session.HintMessage(), THintMessage::None);
@@ -165,6 +170,26 @@ TEST_F(PlaySession, AFailedSceneStepEndsTheFlightAndShowsTheLandingFrog) {
   EXPECT_EQ(events[0].Jump, kFirstJump);
   session.SceneStepFailed();
   EXPECT_TRUE(session.TakeEvents().empty()) << "nothing flies any more";
+}
+
+// A new game in flight or between the splash and the repair: nothing of the old jump acts on it.
+TEST_F(PlaySession, ABeginningDuringAJumpEndsWhatIsLeftOfIt) {
+  for (const TFlight when : {TFlight::Flying, TFlight::Splashed}) {
+    SCOPED_TRACE(when == TFlight::Flying ? "in flight" : "before the repair");
+    session.Start(DefaultLayout, {});
+    Jump(kFirstJump);
+    if (when == TFlight::Splashed) session.Splash();
+    ASSERT_EQ(session.Flight(), when);
+    session.TakeEvents();
+    session.Start(Layout({{CellIndex(2, 2), cellFrog}, {CellIndex(5, 5), cellEmpty}}), {});
+    EXPECT_EQ(session.Flight(), TFlight::None);
+    EXPECT_EQ(session.Selected(), std::nullopt);
+    EXPECT_TRUE(session.AcceptsPresses());
+    EXPECT_EQ(Kinds(), (std::vector<TKind>{TKind::AnimationEnded, TKind::GameShown}));
+    EXPECT_EQ(session.Game().FrogCount(), 1);
+    session.Splash();  // a splash the scene might still report of the old flight
+    EXPECT_EQ(session.Flight(), TFlight::None);
+  }
 }
 
 // Undo takes back the last jump at once, in flight, between the splash and the repair, or after.
@@ -249,6 +274,31 @@ TEST_F(PlaySession, TheVerdictTellsOneFrogOnTheTargetFromOneElsewhere) {
   Jump(up);
   EXPECT_TRUE(session.End()->OnTarget) << "a board's own target";
   EXPECT_FALSE(session.End()->TargetIsCentre);
+}
+
+// A triangular board without a target: its slanted jump is legal, the solver is asked under the
+// board's kind with no target, and one frog anywhere is the best end there is.
+TEST_F(PlaySession, ABoardOfAnotherKindPlaysAndAsksUnderItsKind) {
+  const TJump slanted{CellIndex(6, 6), CellIndex(5, 5), CellIndex(4, 4)};
+  session.Start(Layout({{slanted.origin, cellFrog}, {slanted.middle, cellFrog}, {slanted.landing, cellEmpty}}),
+                {"", std::nullopt, TBoardKind::Triangular});
+  ASSERT_FALSE(requests.empty());
+  EXPECT_EQ(requests.back().kind, TBoardKind::Triangular);
+  EXPECT_EQ(requests.back().target, std::nullopt);
+  Jump(slanted);
+  EXPECT_EQ(session.Game().Board()[slanted.landing], cellFrog);
+  ASSERT_TRUE(session.End());
+  EXPECT_EQ(session.End()->Result.Frogs, 1);
+  EXPECT_FALSE(session.End()->OnTarget) << "no target to be on";
+  EXPECT_FALSE(session.End()->TargetIsCentre);
+  EXPECT_EQ(requests.back().kind, TBoardKind::Triangular) << "the question after the jump too";
+
+  session.Start(Layout({{slanted.origin, cellFrog}, {slanted.middle, cellFrog}, {slanted.landing, cellEmpty}}),
+                {"", CellIndex(4, 4), TBoardKind::Square});
+  EXPECT_EQ(requests.back().kind, TBoardKind::Square);
+  EXPECT_EQ(requests.back().target, CellIndex(4, 4));
+  Jump(slanted);
+  EXPECT_EQ(session.Game().Board()[slanted.landing], cellEmpty) << "no slanted jump on a square board";
 }
 
 TEST_F(PlaySession, TheClockCountsWholeMillisecondsAndStandsStillOnceTheGameIsOver) {
@@ -375,9 +425,11 @@ TEST_F(PlaySession, TheCursorStartsWherePlayIsAndStartsAgainOnANewBoard) {
 }
 
 TEST_F(PlaySession, OnlyAJumpOfANewGameReplacesTheKeptOne) {
-  session.Start(DefaultLayout, {});
-  WholeJump(kFirstJump);
-  const std::optional<TKeptGame> kept = session.GameToKeep();
+  TPlaySession earlierRun([this] { return nowMs; }, [](const TFinishRequest&) { return std::uint64_t{1}; });
+  earlierRun.Start(DefaultLayout, {});
+  earlierRun.Press({TPickKind::Frog, kFirstJump.origin});
+  earlierRun.Press({TPickKind::Pad, kFirstJump.landing});
+  const std::optional<TKeptGame> kept = earlierRun.GameToKeep();
   ASSERT_TRUE(kept);
   session.OfferKeptGame(kept);
   session.Start(DefaultLayout, {});
@@ -432,3 +484,80 @@ TEST_F(PlaySession, AResumedGameGoesOnFromTheTimeItWasKept) {
     }
   }
 }
+
+// Starting another game does not throw the one in play away: Undo right after brings it back
+// whole (history, clock, hint mark), Redo the newer one again; one step, not a chain.
+TEST_F(PlaySession, AGameWithJumpsPutAsideByABeginningComesBackWithUndo) {
+  session.Start(DefaultLayout, {});
+  WholeJump(kFirstJump);
+  Step(7'000);
+  const TBoard played = session.Game().Board();
+  session.Start(LastJumpLeavesTwo(), {});  // a board, Load, a generated puzzle: all start so
+  EXPECT_EQ(session.HintMessage(), THintMessage::EarlierGame) << "the line says Ctrl+Z brings it back";
+  EXPECT_TRUE(session.CanUndo());
+  EXPECT_FALSE(session.CanRedo());
+  Step(3'000);
+  session.TakeEvents();
+  session.Undo();
+  EXPECT_EQ(session.Game().Board(), played);
+  EXPECT_EQ(session.Game().MadeCount(), 1u) << "with its history";
+  EXPECT_EQ(session.PlayedMs(), 7'000) << "its clock goes on from where it was put aside";
+  EXPECT_EQ(Kinds().front(), TKind::AnimationEnded);
+  EXPECT_TRUE(session.CanRedo());
+  session.Undo();
+  EXPECT_EQ(session.Game().Board(), DefaultLayout) << "then Undo takes back its own jumps";
+  session.Redo();
+  session.Redo();
+  EXPECT_EQ(session.Game().Board(), LastJumpLeavesTwo()) << "Redo goes back to the newer game";
+  EXPECT_EQ(session.PlayedMs(), 3'000);
+  session.Undo();
+  EXPECT_EQ(session.Game().Board(), played);
+
+  // A jump in the game brought back drops the newer one.
+  PressFrog(CellIndex(3, 4));
+  PressPad(CellIndex(5, 4));
+  EXPECT_FALSE(session.CanRedo());
+  session.Splash();
+  session.RepairSelector();
+
+  // One step: the game before the last beginning only.
+  session.Start(DefaultLayout, {});
+  session.Start(LastJumpLeavesTwo(), {});  // the plus had no jump: the played game stays behind
+  session.Undo();
+  EXPECT_EQ(session.Game().MadeCount(), 2u);
+  Jump({CellIndex(5, 1), CellIndex(5, 2), CellIndex(5, 3)});
+  session.Restart();
+  session.Undo();
+  EXPECT_EQ(session.Game().MadeCount(), 3u) << "Restart puts the game aside as New game does";
+  session.Undo();
+  session.Undo();
+  session.Undo();
+  EXPECT_FALSE(session.Game().CanUndo());
+  EXPECT_FALSE(session.CanUndo()) << "no chain of earlier games";
+}
+
+TEST_F(PlaySession, OnlyAGameWithJumpsThatIsNotOverIsPutAside) {
+  session.Start(DefaultLayout, {});
+  session.Start(LastJumpLeavesTwo(), {});
+  EXPECT_FALSE(session.CanUndo()) << "nothing was played in the plus";
+  EXPECT_EQ(session.HintMessage(), THintMessage::None);
+  WholeJump(kFirstJump);
+  ASSERT_TRUE(session.Game().IsOver());
+  session.Start(DefaultLayout, {});
+  EXPECT_FALSE(session.CanUndo()) << "a finished game is not put aside";
+}
+
+TEST_F(PlaySession, AtExitAGameWithoutAJumpGivesWayToThePlayedOneBehindIt) {
+  session.Start(DefaultLayout, {});
+  WholeJump(kFirstJump);
+  Step(4'000);
+  session.Start(LastJumpLeavesTwo(), {});
+  const std::optional<TKeptGame> kept = session.GameToKeep();
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->ElapsedMs, 4'000);
+  TPondGame resumed;
+  ASSERT_TRUE(ResumeGame(*kept, 0.0, resumed));
+  EXPECT_EQ(resumed.MadeCount(), 1u);
+  EXPECT_EQ(resumed.StartLayout(), DefaultLayout);
+}
+

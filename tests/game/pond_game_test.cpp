@@ -81,7 +81,7 @@ TEST(PondGame, StartsFromTheLayoutWithAnEmptyHistory) {
   EXPECT_EQ(game.StartLayout(), layout);
   EXPECT_EQ(game.FrogCount(), 43);
   EXPECT_EQ(game.Origin().Name, "mine.vmp");
-  EXPECT_EQ(game.Origin().TargetCell, CellIndex(4, 4));
+  EXPECT_EQ(game.Origin().Target, CellIndex(4, 4));
   EXPECT_EQ(game.GameStart(), 45001.5);
   EXPECT_FALSE(game.CanUndo());
   EXPECT_FALSE(game.CanRedo());

@@ -326,7 +326,7 @@ TEST(SolverWorker, FollowingTheHintFromNewGameEndsWithOneFrogOnTheCentre) {
   while (!game.IsOver() && jumps < 50) {
     TFinishRequest request;
     request.position = game.Board();
-    request.target = game.Origin().TargetCell;
+    request.target = game.Origin().Target;
     request.budget = std::chrono::hours(1);  // a slow machine gets the answer, never "unknown"
     const TFinishResult answer = answers.Await(worker.Ask(request));
     ASSERT_EQ(answer.kind, TFinishKind::OnTarget) << "after " << jumps << " jumps";

@@ -55,6 +55,9 @@ const KeyCase kKeyCases[] = {
     {Qt::Key_H, Qt::NoModifier, TGameCommand::Hint},
     {Qt::Key_H, Qt::ControlModifier, TGameCommand::None},
     {Qt::Key_R, Qt::ControlModifier, TGameCommand::Restart},
+    {Qt::Key_F, Qt::ControlModifier, TGameCommand::Resume},
+    {Qt::Key_F, Qt::NoModifier, TGameCommand::None},
+    {Qt::Key_Home, Qt::NoModifier, TGameCommand::ResetCamera},
     {Qt::Key_R, Qt::NoModifier, TGameCommand::None},
     {Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier, TGameCommand::None},
 };
@@ -83,17 +86,4 @@ TEST(GameKeys, TheMenuShowsTheTablesKeys) {
   EXPECT_EQ(KeySequences(TGameCommand::Hint), QList<QKeySequence>{QKeySequence("H")});
   EXPECT_EQ(KeySequences(TGameCommand::Restart), QList<QKeySequence>{QKeySequence("Ctrl+R")});
   EXPECT_TRUE(KeySequences(TGameCommand::None).isEmpty());
-}
-
-TEST(GameKeys, DuringAFlightTheViewAndMenuKeysStillAct) {
-  for (const TGameCommand c : {TGameCommand::Close, TGameCommand::ZoomIn, TGameCommand::ZoomOut,
-                               TGameCommand::FullScreen, TGameCommand::Undo, TGameCommand::Redo,
-                               TGameCommand::NewGame, TGameCommand::LoadLayout, TGameCommand::SaveLayout,
-                               TGameCommand::ShowRules, TGameCommand::Restart})
-    EXPECT_TRUE(ActsDuringFlight(c)) << static_cast<int>(c);
-  EXPECT_FALSE(ActsDuringFlight(TGameCommand::None));
-  EXPECT_TRUE(ActsDuringFlight(TGameCommand::CursorUp)) << "the cursor may move while a frog flies";
-  EXPECT_FALSE(ActsDuringFlight(TGameCommand::PressCursorCell)) << "a press by key is ignored as a mouse press is";
-  EXPECT_FALSE(ActsDuringFlight(TGameCommand::Deselect));
-  EXPECT_FALSE(ActsDuringFlight(TGameCommand::Hint)) << "the hint selects a frog: a press";
 }

@@ -26,6 +26,7 @@
 #include "engine/text_objects.h"
 #include "scene/heads_up.h"
 #include "scene/pond_scene.h"
+#include "scene/solvable_sign.h"
 
 // Readable failures: texts as text, languages by name.
 void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -96,6 +97,8 @@ TEST_F(LanguageWindow, TheMenusSpeakThePlayersLanguage) {
 TEST_F(LanguageWindow, TheSceneAndTheBoxesSpeakItToo) {
   EXPECT_EQ(QString::fromStdString(frm->Pond->stx_GameOver->Text()), Shown("Vége a játéknak", "Game over"));
   EXPECT_EQ(PlayTimeText("05:23"), Shown("Idő 05:23", "Time 05:23"));
+  EXPECT_EQ(FrogCountText(44), Shown("Vumli 44", "Frogs 44"));
+  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 4}), Shown("legalább 4 béka", "at least 4 frogs"));
   EXPECT_TRUE(DamagedArchiveText().startsWith(Shown("Sérült adatfile !", "Damaged data file!")));
   EXPECT_TRUE(RulesText().startsWith(Shown("Egy béka átugorhatja", "A frog may jump over")));
   EXPECT_EQ(frm->pnl_Info->bbt_Close->text(), Shown("Bezár", "Close"));

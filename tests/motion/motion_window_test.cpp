@@ -8,12 +8,14 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <string>
 
 #include "app/tfrm_1.h"
 #include "engine/cadencer.h"
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
+#include "scene/board_view.h"
 #include "scene/elapsed_time.h"
 #include "scene/pond_scene.h"
 #include "scene/view_control.h"
@@ -58,8 +60,7 @@ class MotionWindow : public ::testing::Test {
   // A game from `layout` started at the test's own clock, which only moves when told to.
   void StartAtTestClock(const TBoard& layout) {
     frm.SetClock([this] { return clockNow; });
-    BoardLayout = layout;
-    frm.StartGame();
+    frm.StartGame(layout);
   }
   // A left press on a cell's frog or pad, through the window's press handler.
   void PressObject(const engine::TGLBaseSceneObject& object, float meshY) {
@@ -220,6 +221,63 @@ TEST_F(MotionWindow, ARightDragOrbitsTheCamera) {
   EXPECT_LT(Camera().Position().y, 9.0f) << "moving up lowers the camera";
 }
 
+TEST_F(MotionWindow, AVerticalDragSwingsHalfADegreePerPixel) {
+  ShowWindow();
+  const auto elevation = [this] {
+    return std::atan2(Offset().y, std::hypot(Offset().x, Offset().z)) * 180.0f / kPi;
+  };
+  const float start = elevation();
+  frm.DragOrigin = {100, 100};
+  Move(frm.vwr_1, {100, 90}, Qt::RightButton);
+  EXPECT_NEAR(elevation(), start - 5.0f, 1e-2f) << "10 pixels up lower the camera by 5 degrees";
+  EXPECT_NEAR(Heading(), 0.0f, 1e-3f);
+}
+
+// Home, in both views and also while a frog flies, and the settings' item bring the camera back
+// where it starts.
+TEST_F(MotionWindow, HomeAndTheMenuItemResetTheCamera) {
+  ShowWindow();
+  const glm::vec3 position = Camera().Position();
+  const glm::vec3 target = frm.Pond->dmc_Cam->Position();
+  const auto moveAway = [this](engine::TGLSceneViewer* view) {
+    frm.DragOrigin = {100, 100};
+    Move(view, {60, 80}, Qt::RightButton);
+    QTest::keyClick(frm.vwr_1, Qt::Key_Plus, Qt::KeypadModifier);
+    ASSERT_GT(glm::distance(Camera().Position(), glm::vec3(0, 9, 12)), 1.0f);
+  };
+  const auto expectAtStart = [&](const char* what) {
+    EXPECT_LT(glm::distance(Camera().Position(), position), 1e-4f) << what;
+    EXPECT_EQ(frm.Pond->dmc_Cam->Position(), target) << what;
+    EXPECT_NEAR(Heading(), 0.0f, 1e-3f) << what;
+  };
+  moveAway(frm.vwr_1);
+  QTest::keyClick(frm.vwr_1, Qt::Key_Home);
+  expectAtStart("Home in the window");
+  moveAway(frm.vwr_1);
+  frm.ResetCamera1->trigger();
+  expectAtStart("the menu item");
+  EXPECT_EQ(frm.ResetCamera1->shortcut(), QKeySequence(Qt::Key_Home)) << "the menu shows the key";
+
+  frm.StartGame(DefaultLayout);
+  PressObject(FrogOf(*frm.Pond, CellIndex(5, 3)), kFrogBodyY);
+  PressObject(PadOf(*frm.Pond, CellIndex(5, 5)), 0.0f);
+  ASSERT_EQ(frm.Session().Flight(), TFlight::Flying);
+  moveAway(frm.vwr_1);
+  QTest::keyClick(frm.vwr_1, Qt::Key_Home);
+  expectAtStart("Home while a frog flies");
+
+  QTest::keyClick(&frm, Qt::Key_F12);
+  ASSERT_TRUE(frm.vwf_1->Active());
+  engine::TGLFullScreenWindow* full = frm.vwf_1->Viewer();
+  frm.DragOrigin = {100, 100};
+  Move(full, {60, 80}, Qt::RightButton);
+  QTest::keyClick(full, Qt::Key_Home);  // handled once the viewer's own event has returned
+  QCoreApplication::processEvents();
+  expectAtStart("Home in the full-screen view");
+  QTest::keyClick(full, Qt::Key_F12);
+  QCoreApplication::processEvents();
+}
+
 TEST_F(MotionWindow, MovingWithoutTheRightButtonDoesNothing) {
   ShowWindow();
   frm.DragOrigin = {100, 100};
@@ -310,17 +368,22 @@ TEST_F(MotionWindow, EscInFullScreenClosesEverything) {
   EXPECT_FALSE(frm.vwf_1->Active()) << "no full-screen window may outlive the main window";
 }
 
-TEST_F(MotionWindow, TheWheelChangesNothing) {
+// The wheel zooms in both views, a notch at a time (the steps themselves are the view control's test).
+TEST_F(MotionWindow, TheWheelZoomsInBothViews) {
   ShowWindow();
-  const glm::vec3 position = Camera().Position();
-  const float scale = Camera().SceneScale();
-  for (int delta : {120, -120, 960}) {
+  const auto wheel = [](QObject* view, int delta) {
     const QPointF at(200, 200);
-    QWheelEvent e(at, frm.vwr_1->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&frm.vwr_1->Surface(), &e);
-    EXPECT_FALSE(e.isAccepted()) << "the wheel is left unhandled";
-  }
-  EXPECT_EQ(Camera().Position(), position);
-  EXPECT_EQ(Camera().SceneScale(), scale);
+    QWheelEvent e(at, at, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(view, &e);
+  };
+  const float start = Camera().DistanceToTarget();
+  const float scale = Camera().SceneScale();
+  wheel(frm.vwr_1, 120);
+  EXPECT_NEAR(Camera().DistanceToTarget(), start * 0.95f, 1e-3f) << "the window's view";
+  EXPECT_EQ(Camera().SceneScale(), scale) << "the wheel moves the camera, not the picture's scale";
+  frm.FormKeyDown(Qt::Key_F12);
+  ASSERT_TRUE(frm.vwf_1->Active());
+  wheel(frm.vwf_1->Viewer(), -120);
+  EXPECT_NEAR(Camera().DistanceToTarget(), start * 0.95f * 1.05f, 1e-3f) << "the full-screen view";
+  frm.FormKeyDown(Qt::Key_F12);
 }

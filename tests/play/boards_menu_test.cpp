@@ -16,11 +16,13 @@
 
 #include "engine/scene_viewer.h"
 #include "engine/text_objects.h"
+#include "game/layout_block.h"
 #include "game/layout_file.h"
 #include "game/layouts.h"
 #include "game/shipped_boards.h"
 #include "game/solver/finish_solver.h"
 #include "scene/pond_scene.h"
+#include "tests/game/board_builder.h"
 #include "tests/play/play_fixture.h"
 
 namespace {
@@ -61,7 +63,7 @@ class BoardsMenu : public PlayWindow {
   // The jumps the solver finds from the live board to one frog on the target, made by presses.
   void PlayToOneFrogOnTheTarget() {
     TFinishSolver solver(frm->Board());
-    const TFinishResult finish = solver.Solve(frm->Board(), frm->Game().Origin().TargetCell, {});
+    const TFinishResult finish = solver.Solve(frm->Board(), frm->Game().Origin().Target, {});
     ASSERT_EQ(finish.kind, TFinishKind::OnTarget);
     for (const TJump& jump : finish.jumps) {
       PressFrog(RowOf(jump.origin), ColOf(jump.origin));
@@ -105,6 +107,27 @@ TEST_F(BoardsMenu, SitsBetweenTheMainMenuAndTheMovesAndListsTheBoardsPlusFirst) 
   EXPECT_TRUE(frm->Mn2->actions().contains(frm->Restart1));
   EXPECT_EQ(frm->Restart1->text(), "Újrakezdés");
   EXPECT_EQ(frm->Restart1->shortcut(), QKeySequence("Ctrl+R"));
+}
+
+// A listed board of another kind starts under its kind: its slanted jump is made by presses.
+TEST_F(BoardsMenu, ABoardOfAnotherKindStartsUnderItsKind) {
+  const TBoard triangle = FifteenHoleTriangle();
+  UseOwnDataFolder([&](const QString& boards) {
+    const std::vector<std::uint8_t> bytes = EncodeLayoutFile(triangle, TBoardKind::Triangular, CellIndex(1, 1));
+    QFile board(boards + "test-triangle.vmp");
+    ASSERT_TRUE(board.open(QIODevice::WriteOnly));
+    board.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    QFile list(boards + "boards.txt");
+    ASSERT_TRUE(list.open(QIODevice::Append));
+    list.write("test-triangle.vmp\t1,1\tTeszt\tTest\ttriangular\n");
+  });
+  Choose("Teszt");
+  EXPECT_EQ(frm->Board(), triangle);
+  EXPECT_EQ(frm->Game().Origin(), (TBoardOrigin{"Teszt", CellIndex(1, 1), TBoardKind::Triangular}));
+  PressFrog(3, 3);
+  PressPad(1, 1);
+  EXPECT_EQ(frm->Board()[CellIndex(1, 1)], cellFrog) << "the jump over (2,2) is one of the triangle's";
+  EXPECT_EQ(frm->Board()[CellIndex(2, 2)], cellEmpty);
 }
 
 TEST_F(BoardsMenu, ChoosingABoardStartsItAsNewGameDoes) {
@@ -162,7 +185,7 @@ TEST_F(BoardsMenu, APuzzlePlaysByPressesToOneFrogOnItsTarget) {
     Choose(QString::fromUtf8(name));
     PlayToOneFrogOnTheTarget();
     EXPECT_EQ(frm->FrogCount(), 1);
-    EXPECT_EQ(frm->Board()[frm->Game().Origin().TargetCell], cellFrog);
+    EXPECT_EQ(frm->Board()[*frm->Game().Origin().Target], cellFrog);
     EXPECT_TRUE(frm->Pond->stx_GameOver->Visible);
   }
 }
@@ -197,8 +220,7 @@ TEST_F(BoardsMenu, RestartAfterSomeJumpsGivesTheBoardAgain) {
 }
 
 TEST_F(BoardsMenu, RestartOfALoadedLayoutGivesThatLayoutAgain) {
-  BoardLayout = ShippedLayout("nyil.vmp");
-  frm->StartGame({"mine.vmp"});
+  frm->StartGame(ShippedLayout("nyil.vmp"), {"mine.vmp"});
   const TBoard loaded = frm->Board();
   PressFrog(8, 4);
   PressPad(6, 4);

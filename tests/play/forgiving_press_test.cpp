@@ -2,7 +2,10 @@
 // at the start camera and after orbiting and zooming; presses on water outside the cells still
 // drop the selection.
 #include <QTest>
+#include <glm/trigonometric.hpp>
 #include <glm/vec4.hpp>
+#include <cmath>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/scene_viewer.h"
@@ -72,6 +75,57 @@ TEST_P(ForgivingPress, EveryPointInsideACellsSquareFindsThatCell) {
     }
   }
   EXPECT_GT(checked, 45) << "the board is mostly out of view";
+}
+
+// Points of a cell's own area on a board of `kind`, 0.85 of the way from its pad to the area's
+// corners and to the middles of its sides, and the pad itself: a triangular lattice's pad has a
+// hexagon (corners a pitch over the square root of 3 away, at 30° and every 60° from there), a
+// square kind's a square.
+std::vector<glm::vec2> PointsOfCellArea(int cell, TBoardKind kind) {
+  const glm::vec3 pad = PadPosition(RowOf(cell), ColOf(cell), kind);
+  std::vector<glm::vec2> points{{pad.x, pad.y}};
+  if (kind != TBoardKind::Triangular) {
+    for (const glm::vec2 f : {glm::vec2(0.85f, 0.85f), glm::vec2(-0.85f, 0.85f), glm::vec2(0.85f, -0.85f),
+                              glm::vec2(-0.85f, -0.85f), glm::vec2(0.85f, 0.0f), glm::vec2(0.0f, -0.85f)})
+      points.push_back(InSquare(RowOf(cell), ColOf(cell), f.x, f.y));
+    return points;
+  }
+  const float pitch = PadPosition(0, 1).x - PadPosition(0, 0).x;
+  for (int i = 0; i < 12; ++i) {
+    const float angle = glm::radians(30.0f * static_cast<float>(i));
+    const float reach = 0.85f * (i % 2 == 1 ? pitch / std::sqrt(3.0f) : pitch / 2.0f);
+    points.push_back({pad.x + reach * std::cos(angle), pad.y + reach * std::sin(angle)});
+  }
+  return points;
+}
+
+// A hexagon of the triangular lattice (every cell within four steps of the centre) and the plus
+// with diagonal jumps: every point of each pad's area finds that pad through the window's own
+// pointer code, at each camera.
+TEST_P(ForgivingPress, EveryPointOfAPadsAreaFindsItOnEveryKind) {
+  TBoard hexagon{};
+  hexagon.fill(cellWater);
+  for (int cell = 0; cell < BoardCells; ++cell)
+    if (StepsApart(TBoardKind::Triangular, cell, CellIndex(5, 5)) <= 4) hexagon[cell] = cellFrog;
+  hexagon[CellIndex(5, 5)] = cellEmpty;
+  SetUpCamera();
+  for (const auto& [layout, kind] : {std::pair{hexagon, TBoardKind::Triangular}, std::pair{DefaultLayout, TBoardKind::Diagonal}}) {
+    frm->StartGame(layout, {"", CellIndex(5, 5), kind});
+    QTest::qWait(20);
+    int checked = 0;
+    for (int cell = 0; cell < BoardCells; ++cell) {
+      if (layout[cell] == cellWater) continue;
+      for (const glm::vec2 point : PointsOfCellArea(cell, kind)) {
+        const QPoint p = BoardPointInView(*frm, point);
+        if (!InView(p)) continue;
+        ++checked;
+        EXPECT_EQ(CellUnderPointerIn(*frm->Pond, *frm->vwr_1, p.x(), p.y(), frm->Game().Kind()), cell)
+            << GetParam().what << ", " << BoardKindWord(kind) << ": cell " << RowOf(cell) << "," << ColOf(cell)
+            << " at " << point.x << ", " << point.y;
+      }
+    }
+    EXPECT_GT(checked, 200) << GetParam().what << ", " << BoardKindWord(kind) << ": the board is mostly out of view";
+  }
 }
 
 // Frogs on (2, 4) and (1, 4); the far pad (0, 4) is empty: the jump lands on the far row.

@@ -125,7 +125,7 @@ TEST_F(HintPlay, TheSignTurnsAmberOnTheFirstJumpAfterWhichOneFrogIsOutOfReach) {
   EXPECT_EQ(frm->SolvableSign().State, TSolvableState::Working);
   ASSERT_TRUE(AwaitSign());
   EXPECT_EQ(frm->SolvableSign(), (TSolvableSign{TSolvableState::Unreachable, 2}));
-  EXPECT_EQ(frm->Pond->htx_Sign->Text, "legalább 2");
+  EXPECT_EQ(frm->Pond->htx_Sign->Text, "legalább 2 béka");
 }
 
 TEST_F(HintPlay, TheSignIsGreyWhileWorkingAmberForACutOffFrogAndGreenFromNewGame) {
@@ -133,7 +133,7 @@ TEST_F(HintPlay, TheSignIsGreyWhileWorkingAmberForACutOffFrogAndGreenFromNewGame
   ASSERT_TRUE(frm->Pond->hds_Sign->Visible);
   ASSERT_TRUE(AwaitSign());
   EXPECT_EQ(frm->SolvableSign(), (TSolvableSign{TSolvableState::Unreachable, 2}));
-  EXPECT_EQ(frm->Pond->htx_Sign->Text, "legalább 2");
+  EXPECT_EQ(frm->Pond->htx_Sign->Text, "legalább 2 béka");
   const glm::vec4 amber = frm->Pond->hds_Lamp->Material.Diffuse;
 
   frm->NewGame();
@@ -196,7 +196,7 @@ TEST_F(HintPlay, TheBestResultSurvivesARestartAndUndoTakesTheVerdictAway) {
   Key(Qt::Key_Return);
   ASSERT_TRUE(frm->Pond->stx_GameOver->Visible);
   EXPECT_EQ(frm->Pond->stx_Verdict->Text(), "Nagyon jó! 2 béka maradt.");
-  EXPECT_EQ(frm->Pond->stx_Best->Text(), "Eddigi legjobb: 2 béka, 01:05 (tippel)");
+  EXPECT_EQ(frm->Pond->stx_Best->Text(), "Eddigi legjobb: 2 béka, 01:05 (tippekkel)");
 }
 
 // The record of a board across games: fewest frogs first, then the shortest time; each board
@@ -231,6 +231,29 @@ TEST(BestResults, FewestFrogsThenShortestTimePerBoard) {
   }
   EXPECT_EQ(ReadBestResult(DefaultLayout), std::nullopt);
   EXPECT_EQ(RecordResult(DefaultLayout, {6, 1'000, false}), (TGameResult{6, 1'000, false}));
+}
+
+// The same layout played under another kind is a board of its own; a square board's record stays
+// where it always was (the layout's bytes in hex, nothing added), so no record kept before is lost.
+TEST(BestResults, EachKindOfTheSameLayoutKeepsItsOwnAndSquareKeepsItsKey) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+  {
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, "Vumli", "Vumli");
+    const QByteArray bytes(reinterpret_cast<const char*>(DefaultLayout.data()), BoardCells);
+    store.setValue("BestResults/" + QString::fromLatin1(bytes.toHex()), "2,70000,0,1,0");  // kept before kinds
+  }
+  ASSERT_EQ(ReadBestResult(DefaultLayout), (TGameResult{2, 70'000, false}));
+  EXPECT_EQ(ReadBestResult(DefaultLayout, TBoardKind::Square), (TGameResult{2, 70'000, false}));
+  EXPECT_EQ(ReadBestResult(DefaultLayout, TBoardKind::Diagonal), std::nullopt);
+  EXPECT_EQ(RecordResult(DefaultLayout, {1, 99'000, false}, TResultBoard::Loaded, TBoardKind::Diagonal),
+            (TGameResult{1, 99'000, false}));
+  EXPECT_EQ(RecordResult(DefaultLayout, {4, 9'000, false}, TResultBoard::Loaded, TBoardKind::Triangular),
+            (TGameResult{4, 9'000, false}));
+  EXPECT_EQ(ReadBestResult(DefaultLayout, TBoardKind::Diagonal), (TGameResult{1, 99'000, false}));
+  EXPECT_EQ(ReadBestResult(DefaultLayout, TBoardKind::Triangular), (TGameResult{4, 9'000, false}));
+  EXPECT_EQ(ReadBestResult(DefaultLayout), (TGameResult{2, 70'000, false})) << "the square record untouched";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <algorithm>
 
+#include "engine/camera.h"
 #include "engine/scene_objects.h"
 #include "engine/scene_viewer.h"
 #include "engine/text_objects.h"
@@ -109,7 +110,7 @@ TEST_F(KeyPlay, BackspaceDropsTheSelectionAndItsRings) {
   EXPECT_EQ(frm->Board(), before) << "a pad pressed with nothing selected changes nothing";
 }
 
-TEST_F(KeyPlay, APressByKeyDuringAFlightIsIgnored) {
+TEST_F(KeyPlay, APressByKeyDuringAFlightIsIgnoredAndTheViewAndMenuKeysAct) {
   frm->NewGame();
   ASSERT_TRUE(CursorTo(5, 3));
   Key(Qt::Key_Space);
@@ -122,6 +123,14 @@ TEST_F(KeyPlay, APressByKeyDuringAFlightIsIgnored) {
   Key(Qt::Key_Backspace);
   EXPECT_EQ(frm->Board(), during);
   EXPECT_EQ(frm->PickedTag(), PadTagBase + CellIndex(5, 5)) << "the landing cell must survive until the splash";
+
+  // The view's keys and the menu's act while it flies.
+  const glm::vec3 camera = frm->Pond->cam_1->Position();
+  QTest::keyClick(frm->vwr_1, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_NE(frm->Pond->cam_1->Position(), camera) << "the keypad's + zooms during a flight";
+  QTest::keyClick(frm->vwr_1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(InFlight(*frm)) << "Ctrl+Z takes the jump back during its flight";
+  EXPECT_EQ(frm->Board(), DefaultLayout);
 }
 
 // The rings stand on exactly the legal landings of the selected frog, as the model gives them.
@@ -182,7 +191,7 @@ TEST_F(KeyPlay, TheRingsGoOnAJumpUndoNewGameAndLoad) {
   EXPECT_TRUE(Glowing().empty()) << "new game";
   PressFrog(5, 3);
   ASSERT_FALSE(Glowing().empty());
-  frm->StartGame({"some.lay"});  // what Load does once the file is read
+  frm->StartGame(DefaultLayout, {"some.lay"});  // what Load does once the file is read
   EXPECT_TRUE(Glowing().empty()) << "load";
   PressFrog(5, 3);
   ASSERT_FALSE(Glowing().empty());

@@ -10,6 +10,7 @@
 
 #include "game/layouts.h"
 #include "scene/pond_scene.h"
+#include "tests/game/board_builder.h"
 #include "tests/play/play_fixture.h"
 
 namespace {
@@ -141,6 +142,47 @@ TEST_F(LayoutCommands, ALongerFileLoadsItsFirst121Bytes) {
   Run(frm->Load1, file);
   EXPECT_EQ(frm->FrogCount(), 2);
   EXPECT_EQ(frm->Board()[CellIndex(4, 6)], cellEmpty);
+}
+
+// A board of another kind saves with its block and loads back as the same kind and target; a
+// damaged block is reported and the game in play goes on.
+TEST_F(LayoutCommands, ABoardOfAnotherKindSavesAndLoadsWithItsKindAndTarget) {
+  const TBoard triangle = FifteenHoleTriangle();
+  struct Case {
+    const char* file;
+    std::optional<int> target;
+    TBoardKind kind;
+    QByteArray block;
+  };
+  for (const Case& c : {Case{"triangle.vmp", std::nullopt, TBoardKind::Triangular, QByteArray("VMP1\x02\xff\0\0", 8)},
+                        Case{"diagonal.vmp", CellIndex(1, 1), TBoardKind::Diagonal, QByteArray("VMP1\x01\x0c\0\0", 8)}}) {
+    frm->StartGame(triangle, {"own", c.target, c.kind});
+    const QString file = dir.filePath(c.file);
+    Run(frm->Save1, file);
+    const QByteArray bytes = ReadFile(file);
+    ASSERT_EQ(bytes.size(), 129) << c.file;
+    EXPECT_EQ(bytes.left(121), QByteArray(reinterpret_cast<const char*>(triangle.data()), 121)) << c.file;
+    EXPECT_EQ(bytes.mid(121), c.block) << c.file;
+    frm->NewGame();
+    Run(frm->Load1, file);
+    EXPECT_EQ(frm->Board(), triangle) << c.file;
+    EXPECT_EQ(frm->Game().Origin(), (TBoardOrigin{c.file, c.target, c.kind})) << c.file;
+  }
+  const QString square = dir.filePath("square.vmp");
+  frm->StartGame(DefaultLayout, {"own", CellIndex(5, 5), TBoardKind::Square});
+  Run(frm->Save1, square);
+  EXPECT_EQ(ReadFile(square).size(), 121) << "a square board aiming at the centre saves as it always did";
+
+  QByteArray damaged = ReadFile(dir.filePath("triangle.vmp"));
+  damaged[125] = 7;  // no such kind
+  const QString file = dir.filePath("damaged.vmp");
+  WriteFile(file, damaged);
+  const TBoardOrigin before = frm->Game().Origin();
+  const Answer answer = Run(frm->Load1, file);
+  EXPECT_TRUE(answer.boxSeen);
+  EXPECT_FALSE(answer.boxText.isEmpty());
+  EXPECT_EQ(frm->Board(), DefaultLayout);
+  EXPECT_EQ(frm->Game().Origin(), before);
 }
 
 TEST_F(LayoutCommands, CancellingEitherDialogChangesNothing) {

@@ -96,6 +96,23 @@ TEST_F(MenuKeys, F1AndTheMenuItemShowTheRulesWhileTheSceneStandsStill) {
   EXPECT_TRUE(frm->pnl_Rules->lbl_Rules->text().contains(QString::fromUtf8("átugorhatja")));
 }
 
+// The rules box says what a jump is on the board in play.
+TEST_F(MenuKeys, TheRulesTellTheJumpsOfTheBoardsKind) {
+  const struct {
+    TBoardKind kind;
+    const char* says;
+  } cases[] = {{TBoardKind::Square, "egy sorban vagy egy oszlopban"},
+               {TBoardKind::Diagonal, "vagy átlósan"},
+               {TBoardKind::Triangular, "hat szomszédja"}};
+  for (const auto& c : cases) {
+    frm->StartGame(DefaultLayout, {"", CellIndex(5, 5), c.kind});
+    ASSERT_TRUE(Press([&] { Key(Qt::Key_F1); }).seen);
+    const QString text = frm->pnl_Rules->lbl_Rules->text();
+    EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << BoardKindWord(c.kind) << ": " << text.toStdString();
+    EXPECT_GE(frm->pnl_Rules->height(), frm->pnl_Rules->lbl_Rules->geometry().bottom()) << "the text fits the box";
+  }
+}
+
 TEST_F(MenuKeys, F11SwitchesFullScreenAsF12DoesAndF1LeavesItForTheBox) {
   Key(Qt::Key_F11);
   ASSERT_TRUE(frm->vwf_1->Active());

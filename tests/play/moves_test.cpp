@@ -196,6 +196,24 @@ TEST_F(MovesWindow, UndoDuringAFlightEndsItAndLeavesNoHiddenFrogOrStuckSelector)
   EXPECT_TRUE(FrogSelected(*frm)) << "play goes on: a frog can be selected";
 }
 
+TEST_F(MovesWindow, CtrlZRightAfterANewGameBringsThePlayedGameBackAndCtrlYTheNewOne) {
+  NewGameWith({{5, 3, 5, 5}});
+  const TBoard played = frm->Board();
+  Key(Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(frm->Board(), DefaultLayout);
+  EXPECT_EQ(frm->Pond->htx_Hint->Text, "Az előző játék: Ctrl+Z");
+  ExpectItems(false, true, false);
+  Key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(frm->Board(), played);
+  EXPECT_EQ(frm->Game().MadeCount(), 1u);
+  ExpectSceneMatchesBoard();
+  ExpectItems(false, true, true);
+  Key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(frm->Board(), DefaultLayout);
+  EXPECT_FALSE(frm->Game().CanUndo());
+  ExpectSceneMatchesBoard();
+}
+
 TEST_F(MovesWindow, UndoAfterTheEndHidesTheTextAndPlayGoesOn) {
   UseTestClock();
   StartFrom(Layout({{CellIndex(5, 3), cellFrog}, {CellIndex(5, 4), cellFrog}, {CellIndex(5, 5), cellEmpty}}));
@@ -258,7 +276,20 @@ TEST_F(MovesWindow, AQuitGameComesBackWithItsHistoryAndTime) {
 }
 
 // A game in which a hint was shown keeps that mark through the quit and the resume: its best
-// result is marked "tippel" as if it had been played in one run.
+// result is marked "tippekkel" as if it had been played in one run.
+TEST_F(MovesWindow, CtrlFResumesTheKeptGameAsTheMenuItemDoes) {
+  NewGameWith({{5, 3, 5, 5}});
+  const TBoard left = frm->Board();
+  Restart();  // quit with the game kept
+  EXPECT_EQ(frm->Resume1->shortcut(), QKeySequence(Qt::ControlModifier | Qt::Key_F)) << "the menu shows the key";
+  Key(Qt::Key_F, Qt::ControlModifier);
+  EXPECT_EQ(frm->Board(), left);
+  ExpectSceneMatchesBoard();
+  ExpectItems(false, true, false);
+  Key(Qt::Key_F, Qt::ControlModifier);  // greyed out now: nothing is kept any more
+  EXPECT_EQ(frm->Board(), left);
+}
+
 TEST_F(MovesWindow, AResumedGameKeepsItsHintMark) {
   frm->NewGame();
   frm->Hint1->trigger();

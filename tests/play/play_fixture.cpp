@@ -94,8 +94,7 @@ void PlayWindow::UseTestClock() {
 }
 
 void PlayWindow::StartFrom(const TBoard& layout) {
-  BoardLayout = layout;
-  frm->StartGame();
+  frm->StartGame(layout);
   QTest::qWait(50);
 }
 

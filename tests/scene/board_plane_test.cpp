@@ -1,6 +1,7 @@
 // The pointer's ray, its meeting with the pads' plane and the cell whose square holds a point.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 
@@ -39,6 +40,28 @@ INSTANTIATE_TEST_SUITE_P(
         TCellPointCase{"right of the grid", 0.7f, 0.0f, 4, 10, std::nullopt},
         TCellPointCase{"above the first row", 0.0f, 0.55f, 0, 3, std::nullopt},
         TCellPointCase{"below the last row", 0.0f, -0.55f, 10, 3, std::nullopt}));
+
+// The triangular lattice: the centre pad where the square grid has it, each pad one column pitch
+// from every one of its six neighbours, and a point takes the pad nearest it (its hexagon):
+// just inside half-way towards a neighbour still the pad's own, just past it the neighbour's.
+TEST(TriangularLattice, PadsStandEvenlyAndEachPointTakesTheNearestPad) {
+  const float pitch = PadPosition(0, 1).x - PadPosition(0, 0).x;
+  EXPECT_EQ(PadPosition(5, 5, TBoardKind::Triangular), PadPosition(5, 5));
+  EXPECT_EQ(PadPosition(3, 8, TBoardKind::Diagonal), PadPosition(3, 8)) << "diagonal boards stand as square ones";
+  for (int row = 1; row < BoardSide - 1; ++row)
+    for (int col = 1; col < BoardSide - 1; ++col) {
+      const glm::vec3 pad = PadPosition(row, col, TBoardKind::Triangular);
+      EXPECT_EQ(CellAtBoardPoint({pad.x, pad.y}, TBoardKind::Triangular), CellIndex(row, col));
+      for (const TGridStep step : JumpDirections(TBoardKind::Triangular)) {
+        const glm::vec3 next = PadPosition(row + step.dRow, col + step.dCol, TBoardKind::Triangular);
+        EXPECT_NEAR(glm::distance(pad, next), pitch, 1e-4f) << row << "," << col;
+        const glm::vec3 inside = pad + 0.48f * (next - pad), past = pad + 0.52f * (next - pad);
+        EXPECT_EQ(CellAtBoardPoint({inside.x, inside.y}, TBoardKind::Triangular), CellIndex(row, col));
+        EXPECT_EQ(CellAtBoardPoint({past.x, past.y}, TBoardKind::Triangular),
+                  CellIndex(row + step.dRow, col + step.dCol));
+      }
+    }
+}
 
 TEST(MeetPlaneZ, MeetsThePlaneInFrontAndNeverBehind) {
   const TRay down{{1.0f, 2.0f, 5.0f}, {0.5f, 0.0f, -1.0f}};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/effects/fire_fx_manager.h"
+#include "engine/effects/inertia.h"
 #include "engine/effects/fire_fx_settings.h"
 #include "engine/scene_objects.h"
 #include "engine/text_objects.h"
@@ -22,6 +23,13 @@
 
 namespace {
 const TJump kFirstJump{CellIndex(5, 3), CellIndex(5, 4), CellIndex(5, 5)};
+
+TBoard Layout(std::initializer_list<std::pair<int, std::uint8_t>> cells) {
+  TBoard board;
+  board.fill(cellWater);
+  for (const auto& [cell, code] : cells) board[static_cast<std::size_t>(cell)] = code;
+  return board;
+}
 
 class PlayPresenter : public ::testing::Test {
  protected:
@@ -114,6 +122,25 @@ TEST_F(PlayPresenter, TheSceneFollowsTheSessionThroughAWholeJumpAndItsUndo) {
   ExpectSceneMatchesSession("a new game");
 }
 
+TEST_F(PlayPresenter, ANewGameInFlightLeavesNothingOfTheOldJumpToStep) {
+  session.Start(DefaultLayout, {});
+  session.Press({TPickKind::Frog, kFirstJump.origin});
+  session.Press({TPickKind::Pad, kFirstJump.landing});
+  presenter.Present(session, true, true);
+  const engine::TGLBInertia& flight = engine::GetOrCreateInertia(*pond.ffm_FrogJump);
+  for (int i = 0; i < 24; ++i) presenter.StepFlight(session, 1.0 / 60.0);
+  ASSERT_NE(flight.TranslationSpeed, kLaunchSpeed) << "the flight is stepped while it lasts";
+  session.Start(Layout({{CellIndex(2, 2), cellFrog}, {CellIndex(5, 5), cellEmpty}}), {});
+  ExpectSceneMatchesSession("a new board in flight");
+  EXPECT_EQ(pond.ffm_Selector->MeshObjects.TriangleCount(), SelectorBackup->TriangleCount());
+  const glm::vec3 speed = flight.TranslationSpeed;
+  const glm::vec3 selectorScale = pond.ffm_Selector->Scale();
+  for (int i = 0; i < 72; ++i) EXPECT_FALSE(presenter.StepFlight(session, 1.0 / 60.0));
+  EXPECT_EQ(flight.TranslationSpeed, speed) << "nothing of the old flight is stepped";
+  EXPECT_EQ(pond.ffm_Selector->Scale(), selectorScale);
+  EXPECT_FALSE(FrogOf(pond, CellIndex(5, 5)).Visible) << "the old jump showed a frog the new board does not have";
+}
+
 TEST_F(PlayPresenter, EventsBringTheirCuesAndTheEndItsTextsAndRecord) {
   TBoard board;
   board.fill(cellWater);
@@ -183,11 +210,11 @@ TEST(Verdict, TextsByTheFrogsLeft) {
 
 TEST(Verdict, BestResultTexts) {
   EXPECT_EQ(BestResultText({1, 151'000, false}), "Eddigi legjobb: 1 béka, 02:31");
-  EXPECT_EQ(BestResultText({3, 59'999, true}), "Eddigi legjobb: 3 béka, 00:59 (tippel)");
+  EXPECT_EQ(BestResultText({3, 59'999, true}), "Eddigi legjobb: 3 béka, 00:59 (tippekkel)");
   EXPECT_EQ(BestResultText({1, 3'725'000, false}), "Eddigi legjobb: 1 béka, 1:02:05") << "hours as the panel shows them";
 }
 
 TEST(SolvableSign, TextBesideTheLamp) {
-  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 3}), "legalább 3");
+  EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 3}), "legalább 3 béka");
   EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 0}), "");
 }

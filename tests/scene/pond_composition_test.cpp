@@ -29,7 +29,7 @@ TEST(PondComposition, TreeHoldsEveryObjectInChildOrder) {
   EXPECT_EQ(ChildNames(pond.scn_1.Objects()),
             (std::vector<std::string>{"dmc_Sound", "sky_Water", "sky_Sky", "dmc_Cam", "dmc_Main", "hds_Back", "cam_1"}));
   EXPECT_EQ(ChildNames(*pond.dmc_Main),
-            (std::vector<std::string>{"hgf_W", "Hill", "Grid", "Grass", "Grass2", "dmc_Frogs", "dmc_Greens",
+            (std::vector<std::string>{"hgf_W", "Hill", "Grid", "Lattice", "Grass", "Grass2", "dmc_Frogs", "dmc_Greens",
                                       "dmc_Effect", "ffm_Green", "ffm_Frog", "ffm_FrogJump", "ffm_Selector"}));
   EXPECT_EQ(ChildNames(*pond.sky_Sky), (std::vector<std::string>{"spr_Sun", "spr_Gal"}));
   EXPECT_EQ(ChildNames(*pond.dmc_Cam), (std::vector<std::string>{"stx_GameOver", "stx_Name"}));

@@ -20,7 +20,7 @@ std::vector<std::uint8_t> MeshNamed(const std::string& name) {
 }
 
 const std::vector<std::string> kOrder = {"GRASS.3DS", "GRASS2.3DS", "FROG.3DS",  "FROGJUMP.3DS",
-                                         "L.3DS",     "HILLS.3DS",  "GRID.3DS",  "SELECTOR.3DS"};
+                                         "L.3DS",     "HILLS.3DS",  "GRID.3DS",  "SELECTOR.3DS", "LATTICE.3DS"};
 
 }  // namespace
 
@@ -36,7 +36,7 @@ TEST(PondLoading, EachEntryGoesIntoItsFreeFormInOrder) {
   const std::map<std::string, TGLFreeForm*> into = {
       {"GRASS.3DS", pond.Grass}, {"GRASS2.3DS", pond.Grass2}, {"FROG.3DS", pond.ffm_Frog},
       {"FROGJUMP.3DS", pond.ffm_FrogJump}, {"L.3DS", pond.ffm_Green}, {"HILLS.3DS", pond.Hill},
-      {"GRID.3DS", pond.Grid}, {"SELECTOR.3DS", pond.ffm_Selector}};
+      {"GRID.3DS", pond.Grid}, {"SELECTOR.3DS", pond.ffm_Selector}, {"LATTICE.3DS", pond.Lattice}};
   for (auto& [entry, ff] : into) {
     ASSERT_EQ(ff->MeshObjects.Count(), 1u) << entry;
     EXPECT_EQ(ff->MeshObjects.Items[0].Name, entry);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/tfrm_1.h"
+#include "game/layouts.h"
 #include "app/vumli_application.h"
 #include "engine/cadencer.h"
 #include "engine/random.h"
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   frm.resize(size[0].toInt(), size[1].toInt());
   frm.show();
   if (!QTest::qWaitForWindowExposed(&frm, 30000)) return 4;
-  frm.StartGame();
+  frm.StartGame(DefaultLayout);
   WaterFrame = 1;
   frm.tim_1Timer();  // the panel's texts, and the water's first picture
   return frm.vwr_1->GrabFrame().save(QString::fromLocal8Bit(argv[1])) ? 0 : 5;

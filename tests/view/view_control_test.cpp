@@ -92,3 +92,26 @@ TEST(Zoom, KeypadStepsStopAtTheLimits) {
   EXPECT_EQ(out - 1, 93) << "steps of 1 % from just under 10 to 25 or more";
   EXPECT_NEAR(view.Heading(), 0.0f, 1e-3f) << "zooming keeps the direction";
 }
+
+TEST(Zoom, EachWheelNotchIsFivePercentWithinTheKeypadsLimits) {
+  StartView view;
+  int pending = 0;
+  const float start = view.cam_1.DistanceToTarget();
+  ZoomCameraByWheel(view.cam_1, pending, 120);
+  EXPECT_NEAR(view.cam_1.DistanceToTarget(), start * 0.95f, 1e-3f) << "a notch forward: 5 % nearer";
+  ZoomCameraByWheel(view.cam_1, pending, -120);
+  EXPECT_NEAR(view.cam_1.DistanceToTarget(), start * 0.95f * 1.05f, 1e-3f) << "a notch back: 5 % further";
+  const float before = view.cam_1.DistanceToTarget();
+  ZoomCameraByWheel(view.cam_1, pending, 40);
+  ZoomCameraByWheel(view.cam_1, pending, 40);
+  EXPECT_EQ(view.cam_1.DistanceToTarget(), before) << "two thirds of a notch do nothing yet";
+  ZoomCameraByWheel(view.cam_1, pending, 40);
+  EXPECT_NEAR(view.cam_1.DistanceToTarget(), before * 0.95f, 1e-3f) << "the third makes the notch";
+  EXPECT_EQ(pending, 0);
+  ZoomCameraByWheel(view.cam_1, pending, 120 * 40);
+  EXPECT_NEAR(view.cam_1.DistanceToTarget(), 10.0f, 1e-3f) << "never nearer than 10";
+  ZoomCameraByWheel(view.cam_1, pending, -120 * 40);
+  EXPECT_NEAR(view.cam_1.DistanceToTarget(), 25.0f, 1e-3f) << "never further than 25";
+  EXPECT_NEAR(view.Heading(), 0.0f, 1e-3f) << "zooming keeps the direction";
+}
+

@@ -30,6 +30,7 @@ std::vector<TNamedMesh> MakeMeshes() {
   meshes.push_back({"L.3DS", MakeLilyPad()});
   meshes.push_back({"HILLS.3DS", MakeHills()});
   meshes.push_back({"GRID.3DS", MakeGrid()});
+  meshes.push_back({"LATTICE.3DS", MakeTriangularGrid()});
   meshes.push_back({"SELECTOR.3DS", MakeSelector()});
   return meshes;
 }

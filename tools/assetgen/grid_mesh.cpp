@@ -1,6 +1,11 @@
 #include "tools/assetgen/grid_mesh.h"
 
+#include <cmath>
+#include <set>
+#include <utility>
+
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "tools/assetgen/mesh_builder.h"
 
@@ -27,8 +32,9 @@ glm::vec2 BoardToGrid(float x, float y) {
 constexpr float kBack = -2.5f;
 
 // A bar from a to b (in the grid's plane) of the given half-width, raised 'depth' towards +Z:
-// front face and four sides, texture v across the bar and u along it.
-void AddBar(TMeshBuilder& b, glm::vec2 a, glm::vec2 c, float halfWidth, float depth) {
+// front face and four sides (or only the two long ones, for bars whose ends meet others), texture v
+// across the bar and u along it.
+void AddBar(TMeshBuilder& b, glm::vec2 a, glm::vec2 c, float halfWidth, float depth, bool ends = true) {
   const glm::vec2 along = glm::normalize(c - a);
   const glm::vec2 side(-along.y, along.x);
   const float length = glm::length(c - a);
@@ -41,6 +47,7 @@ void AddBar(TMeshBuilder& b, glm::vec2 a, glm::vec2 c, float halfWidth, float de
          b.Vertex(p[2] + up, front, {uEnd, 1}), b.Vertex(p[3] + up, front, {0, 1}));
   // Sides: each edge i -> i+1 of the outline (counter-clockwise seen from the front), wall facing out.
   for (int i = 0; i < 4; ++i) {
+    if (!ends && i % 2 == 1) continue;
     const glm::vec3 e0 = p[i], e1 = p[(i + 1) % 4];
     const glm::vec3 n = glm::normalize(glm::cross(e1 - e0, front));
     const float u1 = glm::length(e1 - e0) / 5.0f;
@@ -49,16 +56,60 @@ void AddBar(TMeshBuilder& b, glm::vec2 a, glm::vec2 c, float halfWidth, float de
   }
 }
 
+// The grid's outer border in the board's frame: columns at 1.275 c - 5.5, rows at 9.9 - r, half
+// a cell beyond the outer ones.
+constexpr float kLeft = -5.5f - 0.6375f, kRight = 1.275f * 10.0f - 5.5f + 0.6375f;
+constexpr float kTop = 9.9f + 0.5f, kBottom = 9.9f - 10.0f - 0.5f;
+
+// The thick bars round the whole grid.
+void AddBorder(TMeshBuilder& b) {
+  for (const float x : {kLeft, kRight}) AddBar(b, BoardToGrid(x, kBottom - 0.1f), BoardToGrid(x, kTop + 0.1f), 0.6f, 0.5f);
+  for (const float y : {kBottom, kTop}) AddBar(b, BoardToGrid(kLeft - 0.1f, y), BoardToGrid(kRight + 0.1f, y), 0.6f, 0.5f);
+}
+
+bool InsideBorder(glm::vec2 p) { return p.x > kLeft && p.x < kRight && p.y > kBottom && p.y < kTop; }
+
 }  // namespace
+
+engine::TMeshObjectList MakeTriangularGrid() {
+  engine::TMeshObjectList list;
+  engine::TMeshObject& mesh = list.Add();
+  mesh.Name = "Lattice";
+  TMeshBuilder b(mesh);
+  // The pads of a triangular board as the scene places them: a column step one pitch right, a row
+  // step a pitch's sin 60° down and half a pitch left, the centre cell (5, 5) where the square
+  // grid has it. Each pad's own area is a hexagon; its sides are the bars.
+  constexpr float kPitch = 1.275f;
+  const glm::vec2 centre(5.0f * kPitch - 5.5f, 9.9f - 5.0f);
+  const float rowHeight = kPitch * std::sqrt(3.0f) / 2.0f, cornerReach = kPitch / std::sqrt(3.0f);
+  std::set<std::pair<long, long>> drawn;  // each side once, by its middle in hundredths
+  for (int r = -3; r <= 13; ++r)
+    for (int c = -6; c <= 16; ++c) {
+      const glm::vec2 pad = centre + glm::vec2(kPitch * (static_cast<float>(c - 5) - static_cast<float>(r - 5) / 2.0f),
+                                               -rowHeight * static_cast<float>(r - 5));
+      for (int k = 0; k < 6; ++k) {
+        const float a0 = glm::radians(30.0f + 60.0f * static_cast<float>(k)), a1 = a0 + glm::radians(60.0f);
+        const glm::vec2 p0 = pad + cornerReach * glm::vec2(std::cos(a0), std::sin(a0));
+        const glm::vec2 p1 = pad + cornerReach * glm::vec2(std::cos(a1), std::sin(a1));
+        if (!InsideBorder(p0) || !InsideBorder(p1)) continue;
+        const glm::vec2 middle = (p0 + p1) * 50.0f;
+        if (!drawn.insert({std::lround(middle.x), std::lround(middle.y)}).second) continue;
+        // A little past each corner, so the three bars meeting there close over it.
+        const glm::vec2 along = glm::normalize(p1 - p0) * 0.08f;
+        AddBar(b, BoardToGrid(p0.x - along.x, p0.y - along.y), BoardToGrid(p1.x + along.x, p1.y + along.y), 0.3f, 0.5f,
+               false);
+      }
+    }
+  AddBorder(b);
+  return list;
+}
 
 engine::TMeshObjectList MakeGrid() {
   engine::TMeshObjectList list;
   engine::TMeshObject& mesh = list.Add();
   mesh.Name = "Grid";
   TMeshBuilder b(mesh);
-  // Cell borders in the board's frame: columns at 1.275 c - 5.5, rows at 9.9 - r, half a cell either side.
-  const float left = -5.5f - 0.6375f, right = 1.275f * 10.0f - 5.5f + 0.6375f;
-  const float top = 9.9f + 0.5f, bottom = 9.9f - 10.0f - 0.5f;
+  const float left = kLeft, right = kRight, top = kTop, bottom = kBottom;
   for (int c = 0; c <= 11; ++c) {
     const float x = left + 1.275f * c;
     const float w = (c == 0 || c == 11) ? 0.6f : 0.3f;

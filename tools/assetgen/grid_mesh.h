@@ -7,5 +7,7 @@
 namespace assetgen {
 
 engine::TMeshObjectList MakeGrid();
+// The same bars round the hexagons of a triangular board's pads, within the same border.
+engine::TMeshObjectList MakeTriangularGrid();
 
 }  // namespace assetgen
