@@ -23,6 +23,7 @@
 #include "game/layouts.h"
 #include "tests/hud/locale_scope.h"
 #include "tests/play/play_fixture.h"
+#include "tests/support/view_press.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ class MotionWindow : public ::testing::Test {
   void ShowWindow() {
     frm.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm, 20000));
+    ASSERT_NO_FATAL_FAILURE(WaitForViewOnScreen(frm.vwr_1->Surface()));
   }
   engine::TGLCamera& Camera() { return *frm.Pond->cam_1; }
   glm::vec3 Offset() { return Camera().Position() - frm.Pond->dmc_Cam->Position(); }

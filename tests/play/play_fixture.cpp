@@ -19,6 +19,7 @@ void PlayWindow::SetUp() {
   ASSERT_TRUE(frm->StartedUp());
   frm->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+  ASSERT_NO_FATAL_FAILURE(WaitForViewOnScreen(frm->vwr_1->Surface()));
   QTest::qWait(100);
 }
 

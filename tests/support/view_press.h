@@ -10,9 +10,15 @@
 #include <QOpenGLWindow>
 #include <QTest>
 
-inline void PressInView(QOpenGLWindow& view, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+// The view's window on screen with its context: only then does a press pick (a player cannot
+// press before it either).
+inline void WaitForViewOnScreen(QOpenGLWindow& view) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return view.isExposed() && view.isValid(); }, 10000))
       << "the view's window is not on screen with its context";
+}
+
+inline void PressInView(QOpenGLWindow& view, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+  ASSERT_NO_FATAL_FAILURE(WaitForViewOnScreen(view));
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     QMouseEvent e(type, QPointF(at), QPointF(view.mapToGlobal(at)), button,
                   type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton, Qt::NoModifier);
