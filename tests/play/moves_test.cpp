@@ -55,7 +55,7 @@ class MovesWindow : public PlayWindow {
   void Jump(int fromRow, int fromCol, int toRow, int toCol) {
     PressFrog(fromRow, fromCol);
     PressPad(toRow, toCol);
-    ASSERT_EQ(frm->Board()[CellIndex(toRow, toCol)], cellFrog) << "the presses made no jump" << " tag " << frm->PickedTag() << " sel " << frm->Session().Selected().has_value() << " widget " << frm->vwr_1->width() << "x" << frm->vwr_1->height() << " surface " << frm->vwr_1->Surface().width() << "x" << frm->vwr_1->Surface().height() << " frm " << frm->width() << "x" << frm->height() << " visible " << frm->vwr_1->isVisible();
+    ASSERT_EQ(frm->Board()[CellIndex(toRow, toCol)], cellFrog) << "the presses made no jump";
   }
   // A new game and these jumps (from row, column to row, column), each to its end.
   void NewGameWith(std::initializer_list<std::array<int, 4>> jumps) {
