@@ -30,7 +30,8 @@ void ReportFullScreenWhenAsked(QOpenGLWindow& windowView, std::function<void()> 
       QObject::connect(full, &QOpenGLWindow::frameSwapped, full, [sincePress] {
         std::printf("f12_first_frame_ms=%.1f\n", sincePress->nsecsElapsed() * 1e-6);
         std::fflush(stdout);
-        QCoreApplication::quit();
+        // Not from inside the view's own frame: quitting closes every window, the view's too.
+        QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
       }, Qt::SingleShotConnection);
     });
   });

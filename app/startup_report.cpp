@@ -57,7 +57,8 @@ void ReportStartUpWhenAsked(QOpenGLWindow& viewer, std::function<void()> whileRu
                 static_cast<long long>(epochUs), MillisecondsSinceProcessStart(), PeakResidentKb());
     std::fflush(stdout);
     if (runMs <= 0) {
-      QCoreApplication::quit();
+      // Not from inside the view's own frame: quitting closes every window, the view's too.
+      QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
       return;
     }
     if (whileRunning) whileRunning();

@@ -29,6 +29,18 @@ TEST(Program, ShowsItsVersionCaptionAndEndsCleanlyOnEscape) {
   EXPECT_EQ(game.ExitCode(), 0);
 }
 
+// The start-up figures' run (the performance report's) ends by itself once its first frame is
+// drawn, and ends cleanly: quitting from inside the view's own frame once crashed the program.
+TEST(Program, ReportsItsFirstFrameAndEndsCleanlyWhenAsked) {
+  ProgramCopy copy(ProgramCopy::Data::Archive);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("VUMLI_EXIT_AFTER_FIRST_FRAME", "1");
+  RunningProgram game(copy.Program(), copy.Folder(), environment);
+  ASSERT_TRUE(game.WaitForExit());
+  EXPECT_EQ(game.ExitStatus(), QProcess::NormalExit) << game.StandardError().toStdString();
+  EXPECT_EQ(game.ExitCode(), 0) << game.StandardError().toStdString();
+}
+
 TEST(Program, WithoutItsVersionRecordShowsVersionZero) {
   ProgramCopy copy(ProgramCopy::Data::Archive, /*stripVersionRecord=*/true);
   RunningProgram game(copy.Program(), copy.Folder());
