@@ -3,14 +3,14 @@
 // (VUMLI_EXIT_AFTER_FIRST_FRAME, VUMLI_RUN_SECONDS).
 #include <QApplication>
 #include <QOpenGLFunctions>
-#include <QOpenGLWindow>
+#include <QOpenGLWidget>
 
 #include "app/startup_report.h"
 #include "engine/opengl_setup.h"
 
 namespace {
 
-class EmptyView : public QOpenGLWindow {  // as the game's views draw
+class EmptyView : public QOpenGLWidget {
  protected:
   void paintGL() override {
     QOpenGLFunctions* f = context()->functions();
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   engine::PrepareOpenGL();
   QApplication app(argc, argv);
   EmptyView view;
-  view.setTitle("Empty OpenGL window");
+  view.setWindowTitle("Empty OpenGL window");
   view.resize(700, 600);
   ReportStartUpWhenAsked(view);
   view.show();
