@@ -16,6 +16,7 @@
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
 #include "engine/sound/sound_library.h"
+#include "scene/board_placement.h"
 #include "scene/board_view.h"
 #include "scene/pond_scene.h"
 #include "scene/pond_sounds.h"
@@ -54,5 +55,8 @@ void TPondParts::BuildEffects(engine::TSoundOutput output, bool soundOn) {
 void TPondParts::PrepareScene() {
   PreparePondScene(*mst_1, *Pond, WaveTable);
   CellTable = BuildBoard(*Pond);
+  // Posed now, not at the cadencer's first step: a frame or a press before it would see the
+  // pads and frogs flat, where the player never sees them.
+  AnimateBobbing(*Pond, CellTable, cad_1->CurrentTime());
   Marks = BuildCellMarks(*Pond);
 }

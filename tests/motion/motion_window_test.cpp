@@ -10,11 +10,13 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <string>
+#include <vector>
 
 #include "app/tfrm_1.h"
 #include "engine/cadencer.h"
 #include "engine/full_screen_viewer.h"
 #include "engine/scene_viewer.h"
+#include "scene/board_placement.h"
 #include "scene/board_view.h"
 #include "scene/elapsed_time.h"
 #include "scene/pond_scene.h"
@@ -81,6 +83,21 @@ TBoard FrogsInRows(int frogs) {
 }
 
 }  // namespace
+
+// The first frames, and a press on them, show the pads and frogs as the cadencer's steps pose
+// them, not in their unposed meshes until the first step comes.
+TEST_F(MotionWindow, StartUpPosesTheBoardAsAStepAtItsTimeDoes) {
+  const auto pitches = [this] {
+    std::vector<float> pitch;
+    for (int cell = 0; cell < BoardCells; ++cell)
+      for (const engine::TGLBaseSceneObject* parent : {frm.Pond->dmc_Greens, frm.Pond->dmc_Frogs})
+        pitch.push_back(parent->Child(static_cast<std::size_t>(cell)).PitchAngle());
+    return pitch;
+  };
+  const std::vector<float> atStart = pitches();
+  AnimateBobbing(*frm.Pond, frm.CellTable, frm.cad_1->CurrentTime());
+  EXPECT_EQ(atStart, pitches());
+}
 
 TEST_F(MotionWindow, StartUpMakesTheWaterReady) {
   for (std::size_t i = 0; i < frm.Pond->mtl_W.Count(); ++i) {
