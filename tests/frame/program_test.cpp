@@ -24,14 +24,7 @@ TEST(Program, ShowsItsVersionCaptionAndEndsCleanlyOnEscape) {
   const qulonglong window = game.WaitForWindow();
   ASSERT_NE(window, 0u) << game.StandardError().toStdString();
   EXPECT_EQ(RunningProgram::WindowName(window).toStdString(), "Vumli 3D - V 2.1");
-  // Under load the window can be named before its view takes keys: a key sent that early is
-  // lost, so Escape is sent again until the program ends (or the usual bound runs out).
-  bool ended = false;
-  for (int attempt = 0; attempt < 12 && !ended; ++attempt) {
-    RunningProgram::Keys(window, {"Escape"});
-    ended = game.WaitForExit(5000);
-  }
-  ASSERT_TRUE(ended);
+  ASSERT_TRUE(game.KeyUntilExit(window, "Escape"));
   EXPECT_EQ(game.ExitCode(), 0);
 }
 
@@ -74,8 +67,7 @@ TEST(Program, WithoutASoundDeviceSaysSoInOneLine) {
     RunningProgram game(copy.Program(), copy.Folder(), environment);
     const qulonglong window = game.WaitForWindow();
     ASSERT_NE(window, 0u);
-    RunningProgram::Keys(window, {"Escape"});
-    ASSERT_TRUE(game.WaitForExit());
+    ASSERT_TRUE(game.KeyUntilExit(window, "Escape"));
     const std::string said = game.StandardError().toStdString();
     const std::string line = "no sound device: playing silently\n";
     const std::size_t first = said.find(line);
@@ -108,8 +100,7 @@ TEST_P(DamagedData, ShowsTheRightMessageAndEnds) {
   const qulonglong box = game.WaitForWindow();
   ASSERT_NE(box, 0u) << "no message box appeared; the program said: " << game.StandardError().toStdString();
   EXPECT_EQ(RunningProgram::WindowName(box).toStdString(), "Vumli");
-  RunningProgram::Keys(box, {"Return"});
-  ASSERT_TRUE(game.WaitForExit()) << "the program stayed after the message";
+  ASSERT_TRUE(game.KeyUntilExit(box, "Return")) << "the program stayed after the message";
   EXPECT_EQ(game.ExitStatus(), QProcess::NormalExit) << "the program crashed";
   EXPECT_EQ(game.ExitCode(), 1);
   const std::string said = game.StandardError().toStdString();
@@ -196,13 +187,11 @@ TEST_P(InstalledLayout, ReadsTheArchiveBesideTheProgramFirstThenTheInstalledOne)
   if (c.plays) {
     EXPECT_EQ(RunningProgram::WindowName(window).toStdString(), "Vumli 3D - V 2.1");
     EXPECT_TRUE(WindowIcon(window).contains("Icon (48 x 48)")) << "the window carries no frog icon";
-    RunningProgram::Keys(window, {"Escape"});
-    ASSERT_TRUE(game.WaitForExit());
+    ASSERT_TRUE(game.KeyUntilExit(window, "Escape"));
     EXPECT_EQ(game.ExitCode(), 0);
   } else {
     EXPECT_EQ(RunningProgram::WindowName(window).toStdString(), "Vumli");
-    RunningProgram::Keys(window, {"Return"});
-    ASSERT_TRUE(game.WaitForExit());
+    ASSERT_TRUE(game.KeyUntilExit(window, "Return"));
     EXPECT_EQ(game.ExitCode(), 1);
     EXPECT_NE(game.StandardError().toStdString().find("Sérült adatfile !"), std::string::npos);
   }

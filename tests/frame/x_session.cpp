@@ -123,6 +123,14 @@ void RunningProgram::Keys(qulonglong window, const QStringList& keys) {
 
 bool RunningProgram::WaitForExit(int ms) { return process_.waitForFinished(ms); }
 
+bool RunningProgram::KeyUntilExit(qulonglong window, const QString& key) {
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    Keys(window, {key});
+    if (WaitForExit(5000)) return true;
+  }
+  return false;
+}
+
 QString RunningProgram::StandardError() { return QString::fromUtf8(process_.readAllStandardError()); }
 
 }  // namespace vumli_test

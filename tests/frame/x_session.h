@@ -47,6 +47,9 @@ class RunningProgram {
   // Focuses the window and types the keys with real X events.
   static void Keys(qulonglong window, const QStringList& keys);
   bool WaitForExit(int ms = 60000);  // a bound against hanging: a loaded machine ends slowly
+  // Sends `key` to `window` until the program ends (true) or the usual bound runs out. Under load
+  // a window can be named before it takes keys, and a key sent that early is lost.
+  bool KeyUntilExit(qulonglong window, const QString& key);
   int ExitCode() const { return process_.exitCode(); }
   QProcess::ExitStatus ExitStatus() const { return process_.exitStatus(); }
   QString StandardError();
