@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/scene_viewer.h"
 #include "engine/sky_dome.h"
+#include "scene/board_placement.h"
 #include "scene/pond_scene.h"
 #include "scene/water.h"
 
@@ -42,6 +43,10 @@ int main(int argc, char** argv) {
   frm.StartGame(DefaultLayout);
   WaterFrame = 1;
   frm.tim_1Timer();  // the panel's texts, and the water's first picture
+  // The pads' sway as at a fixed time, each pad's phase drawn from the fixed seed: two runs alike.
+  for (auto& column : frm.CellTable)
+    for (TCellEntry& cell : column) cell.Phase = static_cast<float>(engine::RandomInt(30));
+  AnimateBobbing(*frm.Pond, frm.CellTable, 0.0);
   if (!frm.vwr_1->GrabFrame().save(QString::fromLocal8Bit(argv[1]))) return 5;
   if (!withoutTexts.isEmpty()) {
     frm.Pond->htx_1->Text.clear();
