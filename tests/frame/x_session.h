@@ -1,5 +1,6 @@
 #pragma once
-// Runs the real program on the test's X server and drives it with real X input (xdotool).
+// Runs the real program on an X server of the test program's own and drives it with real X input
+// (xdotool).
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
