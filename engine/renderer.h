@@ -21,6 +21,7 @@
 #include "engine/gpu_resources.h"
 #include "engine/height_field.h"
 #include "engine/hud_font_sizes.h"
+#include "engine/render_passes.h"
 
 namespace engine {
 
@@ -77,18 +78,21 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   void BindVertexArrays(GLuint vbo);
   void BindInstances(GLuint buffer, std::size_t firstInstance);
   void SetConstantInstance(const glm::mat4& model, float id);
-  void ApplyMaterial(const TGLMaterial& m, bool picking);
+  void ApplyMaterial(const TGLMaterial& m, const TRenderPass& pass);
   void DrawStream(GLenum mode, std::span<const Vertex> vertices);
-  const std::vector<const TGLDrawList::MeshItem*>& OpaqueOrder(const std::vector<TGLDrawList::MeshItem>& items);
-  const std::vector<const TGLDrawList::MeshItem*>& BlendedOrder(const std::vector<TGLDrawList::MeshItem>& items);
-  void DrawMeshes(const std::vector<const TGLDrawList::MeshItem*>& sorted, bool picking);
+  void DrawMeshes(const std::vector<const TGLDrawList::MeshItem*>& sorted, const TRenderPass& pass);
   void DrawSky(const TGLDrawList& list, const TGLCamera& camera);
-  void DrawSprites(const TGLDrawList& list, bool inSky, bool blended, bool picking);
+  void DrawSprites(const TGLDrawList& list, const TRenderPass& pass);
   void DrawParticles(const TGLDrawList& list, int height);
-  void DrawHud(const TGLDrawList& list, int width, int height);
+  void DrawHud(const TGLDrawList& list, const TRenderPass& pass, int width, int height);
   void DrawHudText(const TGLHUDText& text, const std::u32string& chars, glm::vec2 at, float scale);
-  void SetFrameUniforms(const TGLDrawList& list, bool picking);
-  void DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool picking);
+  void SetFrameUniforms(const TGLDrawList& list);
+  void BeginPass(const TRenderPass& pass);
+  void DrawPass(const TRenderPass& pass, const TGLCamera& camera, int width, int height);
+  // The scene's draw list through the camera (with its effects' BeforeRender calls when it is a
+  // picture), drawn pass by pass.
+  void DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool beforeRender,
+                 std::span<const TRenderPass> passes);
   float IdOf(TGLBaseSceneObject* o);
   GLuint Name(Buffer& buffer) { return buffer.Id(*this); }
   void Flush();  // selects the shader variant for st_ and loads its uniforms
@@ -119,18 +123,13 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
 
   // What a frame works in, kept from frame to frame: once their sizes have settled, drawing a
   // frame allocates nothing.
-  struct OrderEntry {
-    const TGLDrawList::MeshItem* item;
-    float depth;
-  };
   struct DecodedText {
     std::string utf8;
     std::u32string text;
   };
   TGLDrawList list_;
-  std::vector<OrderEntry> orderEntries_;
   TOpaqueOrder opaqueOrder_;
-  std::vector<const TGLDrawList::MeshItem*> blendedSorted_;
+  TBlendedOrder blendedOrder_;
   std::vector<Instance> instances_;
   std::vector<Vertex> stream_;
   std::vector<glm::vec4> starColors_;
