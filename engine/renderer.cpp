@@ -101,12 +101,6 @@ void TGLRenderer::Release() {
   glDeleteVertexArrays(1, &vao_);
   hudFonts_.Clear();
   resources_->Detach();
-  if (pickFbo_) {
-    glDeleteFramebuffers(1, &pickFbo_);
-    glDeleteRenderbuffers(1, &pickColor_);
-    glDeleteRenderbuffers(1, &pickDepth_);
-    pickFbo_ = 0;
-  }
   initialized_ = false;
 }
 
@@ -145,8 +139,7 @@ TGLRenderer::GpuMesh* TGLRenderer::MeshFor(const TGLBaseSceneObject& owner) {
     addMesh(BuildSpaceTextMesh(text.Text(), text.FontName, text.Extrusion));
   } else if (kind == TGLDrawKind::HeightField) {
     const auto* hf = static_cast<const TGLHeightField*>(&owner);
-    std::vector<TGLHeightField::Sample>& samples = fieldSamples_;
-    hf->BuildSamples(samples);
+    const std::vector<TGLHeightField::Sample>& samples = hf->Samples();
     const auto nx = static_cast<std::uint32_t>(hf->XSampleCount());
     const auto ny = nx ? static_cast<std::uint32_t>(samples.size() / nx) : 0u;
     for (const auto& s : samples) vertices.push_back(Vertex{s.position, {0, 0, 1}, s.texPoint});
@@ -473,65 +466,24 @@ void TGLRenderer::Render(TGLScene& scene, const TGLCamera& camera, const TGLRend
   glClearColor(settings.BackgroundColor.r, settings.BackgroundColor.g, settings.BackgroundColor.b,
                settings.BackgroundColor.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  idObjects_.clear();
   resources_->ForgetGoneOwners();
   DrawScene(scene, camera, width, height, true, kFramePasses);
 }
 
-// Picking draws object ids with the same transforms as the picture into an off-screen buffer,
-// only inside the 3 × 3 square, and takes the nearest id found there.
-TGLBaseSceneObject* TGLRenderer::Pick(TGLScene& scene, const TGLCamera& camera, int width, int height, int x, int y,
-                                      unsigned framebuffer, float pixelRatio) {
+const std::vector<TGLBaseSceneObject*>& TGLRenderer::DrawObjectIds(TGLScene& scene, const TGLCamera& camera,
+                                                                   int width, int height, unsigned framebuffer,
+                                                                   float pixelRatio) {
   Init();
   pixelRatio_ = pixelRatio > 0.0f ? pixelRatio : 1.0f;
-  if (width <= 0 || height <= 0) return nullptr;
-  if (!pickFbo_ || pickWidth_ != width || pickHeight_ != height) {
-    if (!pickFbo_) {
-      glGenFramebuffers(1, &pickFbo_);
-      glGenRenderbuffers(1, &pickColor_);
-      glGenRenderbuffers(1, &pickDepth_);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, pickColor_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, pickDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, pickFbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pickColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pickDepth_);
-    pickWidth_ = width;
-    pickHeight_ = height;
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, pickFbo_);
+  drawCalls_ = 0;
+  idObjects_.clear();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
-  const int gx = std::clamp(x - 1, 0, width - 1), gy = std::clamp(height - 1 - y - 1, 0, height - 1);
-  const int gw = std::min(3, width - gx), gh = std::min(3, height - gy);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(gx, gy, gw, gh);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  idObjects_.clear();
-  drawCalls_ = 0;
   DrawScene(scene, camera, width, height, false, kObjectIdPasses);
-  std::uint8_t ids[9 * 4] = {};
-  float depths[9] = {};
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(gx, gy, gw, gh, GL_RGBA, GL_UNSIGNED_BYTE, ids);
-  glReadPixels(gx, gy, gw, gh, GL_DEPTH_COMPONENT, GL_FLOAT, depths);
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  TGLBaseSceneObject* nearest = nullptr;
-  float nearestDepth = 2.0f;
-  for (int i = 0; i < gw * gh; ++i) {
-    const std::size_t id = ids[i * 4] | ids[i * 4 + 1] << 8 | ids[i * 4 + 2] << 16;
-    if (id == 0 || id > idObjects_.size()) continue;
-    if (depths[i] < nearestDepth) {
-      nearestDepth = depths[i];
-      nearest = idObjects_[id - 1];
-    }
-  }
-  idObjects_.clear();
-  return nearest;
+  return idObjects_;
 }
 
 }  // namespace engine
