@@ -54,7 +54,7 @@ class RayCaster {
         all_(hits) {
     all_.clear();
     const glm::dmat4 toWorld = glm::inverse(viewProjection_);
-    // The square as the drawn pick reads it: bottom-up rows of a framebuffer, clamped to the view.
+    // The square as a framebuffer's rows are read, bottom-up, clamped to the view.
     gx_ = std::clamp(x - 1, 0, width - 1);
     gy_ = std::clamp(height - 1 - y - 1, 0, height - 1);
     gw_ = std::min(3, width - gx_);
@@ -100,14 +100,20 @@ class RayCaster {
       const glm::dvec3 e1 = b - a, e2 = c - a;
       const glm::dvec3 normal = glm::cross(e1, e2);
       if (normal == glm::dvec3(0.0)) continue;  // a degenerate triangle draws no pixel
-      if (!twoSided && ((glm::dot(normal, eye - a) > 0.0) == mirrored)) continue;  // a back face, culled
-      // In front of the eye the rasteriser's own rule decides which pixels the triangle covers;
-      // one reaching behind it (clipped by the frame) is met by the rays within its edges.
+      // In front of the eye the rasteriser's own rules decide which pixels the triangle covers
+      // and whether it faces away (its winding on the window); one reaching behind the eye
+      // (clipped by the frame) is met by the rays within its edges.
       std::array<glm::i64vec2, 3> window{};
       bool inFront = true;
       for (int corner = 0; corner < 3 && inFront; ++corner)
         inFront = WindowPoint(toClip, vertices, indices[k + corner], window[corner]);
-      if (inFront && OutsideSquare(window)) continue;
+      if (inFront) {
+        if (OutsideSquare(window)) continue;
+        const std::int64_t area = Cross(window[0], window[1], window[2]);
+        if (area == 0 || (!twoSided && area < 0)) continue;  // no pixel, or a back face culled
+      } else if (!twoSided && ((glm::dot(normal, eye - a) > 0.0) == mirrored)) {
+        continue;  // a back face, culled
+      }
       for (int i = 0; i < Rays(); ++i) {
         if (!(mask & (1u << i))) continue;
         if (inFront && !Covers(window, PixelCentre(i))) continue;
@@ -163,6 +169,10 @@ class RayCaster {
     out = p.at;
     return p.state == Projected::kInFront;
   }
+  // Twice the signed area of from, to, q on the window: above 0 counter-clockwise.
+  static std::int64_t Cross(glm::i64vec2 from, glm::i64vec2 to, glm::i64vec2 q) {
+    return (to.x - from.x) * (q.y - from.y) - (to.y - from.y) * (q.x - from.x);
+  }
   // Whether a triangle's box misses every pixel centre of the square.
   bool OutsideSquare(const std::array<glm::i64vec2, 3>& v) const {
     const glm::i64vec2 low = PixelCentre(0), high = PixelCentre(Rays() - 1);
@@ -179,15 +189,12 @@ class RayCaster {
   // framebuffer's rows, which an off-screen buffer holds bottom-up: its top is the picture's
   // bottom.
   static bool Covers(std::array<glm::i64vec2, 3> v, glm::i64vec2 p) {
-    auto cross = [](glm::i64vec2 from, glm::i64vec2 to, glm::i64vec2 q) {
-      return (to.x - from.x) * (q.y - from.y) - (to.y - from.y) * (q.x - from.x);
-    };
-    const std::int64_t area = cross(v[0], v[1], v[2]);
+    const std::int64_t area = Cross(v[0], v[1], v[2]);
     if (area == 0) return false;
     if (area < 0) std::swap(v[1], v[2]);  // counter-clockwise from here on
     for (int k = 0; k < 3; ++k) {
       const glm::i64vec2 from = v[k], to = v[(k + 1) % 3];
-      const std::int64_t e = cross(from, to, p);
+      const std::int64_t e = Cross(from, to, p);
       if (e < 0) return false;
       if (e == 0) {
         const glm::i64vec2 d = to - from;

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/camera.h"
+#include "engine/height_field.h"
 #include "engine/scene.h"
 #include "engine/scene_viewer.h"
 #include "engine/multisampling.h"
@@ -160,6 +161,23 @@ TEST_F(RenderPick, NearestOfOverlappingObjectsIsPicked) {
   front.SetScale(glm::vec3(0.5f));
   const QPoint at = ScreenOf(*left);
   EXPECT_EQ(Picked(*viewer, at.x(), at.y()), &front);
+}
+
+// A press meets a height field where the frame drew it, also when the source of its heights has
+// moved on since without its shape being rebuilt (the water's heights follow the clock).
+TEST_F(RenderPick, APressMeetsTheHeightsTheFrameDrew) {
+  left->Visible = right->Visible = false;
+  auto& field = scene.Objects().AddNewChild<TGLHeightField>("field");
+  field.XSamplingScale = {-2, 2, 1};
+  field.YSamplingScale = {-2, 2, 1};
+  float height = 0.0f;
+  field.OnGetHeight = [&](float, float, float& z, glm::vec4&, glm::vec2&) { z = height; };
+  EXPECT_NE(PixelAt(QPoint(150, 100)), QColor(0, 0, 255)) << "drawn in the middle of the view";
+  height = 20.0f;  // behind the camera, had the field been rebuilt
+  EXPECT_EQ(Picked(*viewer, 150, 100), &field);
+  field.StructureChanged();
+  EXPECT_EQ(PixelAt(QPoint(150, 100)), QColor(0, 0, 255));
+  EXPECT_EQ(Picked(*viewer, 150, 100), nullptr);
 }
 
 TEST_F(RenderPick, AdditiveMaterialAddsToWhatIsBehind) {
