@@ -162,4 +162,16 @@ const std::vector<const TGLDrawList::MeshItem*>& TOpaqueOrder::Of(const std::vec
   return sorted_;
 }
 
+const std::vector<const TGLDrawList::MeshItem*>& TBlendedOrder::Of(const std::vector<TGLDrawList::MeshItem>& items,
+                                                                  const glm::mat4& view) {
+  entries_.clear();
+  for (const auto& item : items) entries_.push_back({&item, -(view * item.model[3]).z});
+  // Ties keep the list's order: its items lie in one vector, in that order.
+  std::sort(entries_.begin(), entries_.end(),
+            [](const Entry& a, const Entry& b) { return a.depth != b.depth ? a.depth > b.depth : a.item < b.item; });
+  sorted_.clear();
+  for (const Entry& entry : entries_) sorted_.push_back(entry.item);
+  return sorted_;
+}
+
 }  // namespace engine

@@ -75,4 +75,21 @@ class TOpaqueOrder {
   std::vector<const TGLDrawList::MeshItem*> sorted_;
 };
 
+// The order a frame draws blended meshes in: farthest first, so a near one, which writes depth,
+// does not hide a farther one drawn after it (the water behind the selector). Items as far as
+// each other keep the list's order. Its storage is kept from call to call.
+class TBlendedOrder {
+ public:
+  const std::vector<const TGLDrawList::MeshItem*>& Of(const std::vector<TGLDrawList::MeshItem>& items,
+                                                      const glm::mat4& view);
+
+ private:
+  struct Entry {
+    const TGLDrawList::MeshItem* item;
+    float depth;
+  };
+  std::vector<Entry> entries_;
+  std::vector<const TGLDrawList::MeshItem*> sorted_;
+};
+
 }  // namespace engine

@@ -50,4 +50,13 @@ void TGLHeightField::BuildSamples(std::vector<Sample>& out) const {
   });
 }
 
+const std::vector<TGLHeightField::Sample>& TGLHeightField::Samples() const {
+  if (!sampled_ || samplesVersion_ != StructureVersion()) {
+    BuildSamples(samples_);  // its storage kept from build to build
+    sampled_ = true;
+    samplesVersion_ = StructureVersion();
+  }
+  return samples_;
+}
+
 }  // namespace engine

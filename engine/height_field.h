@@ -39,9 +39,18 @@ class TGLHeightField : public TGLCustomSceneObject {
   std::vector<Sample> BuildSamples() const;
   // The same into `out`, whose storage is kept (the water is rebuilt every frame it moves).
   void BuildSamples(std::vector<Sample>& out) const;
+  // The grid of the current structure, built at its first use after StructureChanged and kept:
+  // the frame's mesh and a press's triangles have the same heights, even when OnGetHeight's
+  // answers move on in between (the water's follow the clock).
+  const std::vector<Sample>& Samples() const;
 
   float LocalBoundingRadius() const override { return -1.0f; }
   TGLDrawKind DrawKind() const override { return TGLDrawKind::HeightField; }
+
+ private:
+  mutable std::vector<Sample> samples_;
+  mutable bool sampled_ = false;
+  mutable unsigned samplesVersion_ = 0;
 };
 
 }  // namespace engine

@@ -101,12 +101,6 @@ void TGLRenderer::Release() {
   glDeleteVertexArrays(1, &vao_);
   hudFonts_.Clear();
   resources_->Detach();
-  if (pickFbo_) {
-    glDeleteFramebuffers(1, &pickFbo_);
-    glDeleteRenderbuffers(1, &pickColor_);
-    glDeleteRenderbuffers(1, &pickDepth_);
-    pickFbo_ = 0;
-  }
   initialized_ = false;
 }
 
@@ -145,8 +139,7 @@ TGLRenderer::GpuMesh* TGLRenderer::MeshFor(const TGLBaseSceneObject& owner) {
     addMesh(BuildSpaceTextMesh(text.Text(), text.FontName, text.Extrusion));
   } else if (kind == TGLDrawKind::HeightField) {
     const auto* hf = static_cast<const TGLHeightField*>(&owner);
-    std::vector<TGLHeightField::Sample>& samples = fieldSamples_;
-    hf->BuildSamples(samples);
+    const std::vector<TGLHeightField::Sample>& samples = hf->Samples();
     const auto nx = static_cast<std::uint32_t>(hf->XSampleCount());
     const auto ny = nx ? static_cast<std::uint32_t>(samples.size() / nx) : 0u;
     for (const auto& s : samples) vertices.push_back(Vertex{s.position, {0, 0, 1}, s.texPoint});
@@ -239,11 +232,9 @@ void TGLRenderer::DrawStream(GLenum mode, std::span<const Vertex> vertices) {
   ++drawCalls_;
 }
 
-void TGLRenderer::ApplyMaterial(const TGLMaterial& m, bool picking) {
+void TGLRenderer::ApplyMaterial(const TGLMaterial& m, const TRenderPass& pass) {
   const bool additive = m.BlendingMode == TBlendingMode::bmAdditive;
-  if (picking) {
-    glDisable(GL_BLEND);
-  } else if (additive) {
+  if (additive && pass.blending == TPassBlending::AsMaterials) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
   } else {
@@ -253,7 +244,7 @@ void TGLRenderer::ApplyMaterial(const TGLMaterial& m, bool picking) {
   st_.ambient = m.Ambient;
   st_.diffuse = m.Diffuse;
   st_.emission = m.Emission;
-  const bool textured = m.Texture.Enabled() && !picking;
+  const bool textured = m.Texture.Enabled() && pass.Textured();
   st_.textured = textured;
   st_.opaqueDecal = false;
   if (textured) {
@@ -268,29 +259,13 @@ float TGLRenderer::IdOf(TGLBaseSceneObject* o) {
   return static_cast<float>(idObjects_.size());
 }
 
-const std::vector<const TGLDrawList::MeshItem*>& TGLRenderer::OpaqueOrder(const std::vector<TGLDrawList::MeshItem>& items) {
-  return opaqueOrder_.Of(items, view_);
-}
-
-// Blended meshes farthest first: a near one, which writes depth as its material leaves it, must
-// not hide a farther one drawn after it (the water behind the selector).
-const std::vector<const TGLDrawList::MeshItem*>& TGLRenderer::BlendedOrder(const std::vector<TGLDrawList::MeshItem>& items) {
-  orderEntries_.clear();
-  for (const auto& item : items) orderEntries_.push_back({&item, -(view_ * item.model[3]).z});
-  // Ties keep the list's order: its items lie in one vector, in that order.
-  std::sort(orderEntries_.begin(), orderEntries_.end(),
-            [](const OrderEntry& a, const OrderEntry& b) { return a.depth != b.depth ? a.depth > b.depth : a.item < b.item; });
-  blendedSorted_.clear();
-  for (const OrderEntry& entry : orderEntries_) blendedSorted_.push_back(entry.item);
-  return blendedSorted_;
-}
-
 // Draws meshes in the given order; neighbours of one geometry and material share an instanced draw call.
-void TGLRenderer::DrawMeshes(const std::vector<const TGLDrawList::MeshItem*>& sorted, bool picking) {
+void TGLRenderer::DrawMeshes(const std::vector<const TGLDrawList::MeshItem*>& sorted, const TRenderPass& pass) {
   std::vector<Instance>& instances = instances_;
   instances.clear();
+  const bool ids = pass.look == TPassLook::ObjectIds;
   // Each instance carries its model-view matrix: one matrix product per instance, not per vertex.
-  for (auto* item : sorted) instances.push_back({view_ * item->model, picking ? IdOf(item->object) : 0.0f});
+  for (auto* item : sorted) instances.push_back({view_ * item->model, ids ? IdOf(item->object) : 0.0f});
   if (instances.empty()) return;
   glBindBuffer(GL_ARRAY_BUFFER, Name(instanceVbo_));
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(Instance)), instances.data(), GL_STREAM_DRAW);
@@ -304,7 +279,7 @@ void TGLRenderer::DrawMeshes(const std::vector<const TGLDrawList::MeshItem*>& so
     const auto& first = *sorted[start];
     GpuMesh* mesh = MeshFor(*first.geometry);
     if (mesh->indexCount > 0) {
-      ApplyMaterial(*first.material, picking);
+      ApplyMaterial(*first.material, pass);
       if (first.twoSided) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
       BindVertexArrays(mesh->vbo.Id());
       BindInstances(Name(instanceVbo_), start);
@@ -369,7 +344,7 @@ void TGLRenderer::DrawSky(const TGLDrawList& list, const TGLCamera& camera) {
 
 // Camera-facing rectangles: corners ±a ±b, a and b the view's right and up directions in the
 // sprite's own frame scaled to half its width and height; the sprite's transform then applies.
-void TGLRenderer::DrawSprites(const TGLDrawList& list, bool inSky, bool blended, bool picking) {
+void TGLRenderer::DrawSprites(const TGLDrawList& list, const TRenderPass& pass) {
   const glm::mat3 viewRot(view_);
   const glm::vec3 right(viewRot[0][0], viewRot[1][0], viewRot[2][0]);
   const glm::vec3 up(viewRot[0][1], viewRot[1][1], viewRot[2][1]);
@@ -377,7 +352,7 @@ void TGLRenderer::DrawSprites(const TGLDrawList& list, bool inSky, bool blended,
   for (const auto& item : list.sprites) {
     const TGLSprite& s = *item.sprite;
     const TGLMaterial& mat = s.EffectiveMaterial();
-    if (item.inSky != inSky || mat.Blended() != blended) continue;
+    if (item.inSky != pass.inSky || mat.Blended() != pass.blended) continue;
     const glm::mat3 toLocal = glm::inverse(glm::mat3(item.model));
     glm::vec3 a = toLocal * right, b = toLocal * up;
     if (glm::length(a) > 0) a = glm::normalize(a) * (s.Width * 0.5f);
@@ -386,10 +361,9 @@ void TGLRenderer::DrawSprites(const TGLDrawList& list, bool inSky, bool blended,
     const float u0 = s.MirrorU ? 1.0f : 0.0f, u1 = 1.0f - u0, v0 = s.MirrorV ? 0.0f : 1.0f, v1 = 1.0f - v0;
     const Vertex bl{-a - b, {0, 0, 1}, {u0, v0}}, br{a - b, {0, 0, 1}, {u1, v0}}, tr{a + b, {0, 0, 1}, {u1, v1}},
         tl{-a + b, {0, 0, 1}, {u0, v1}};
-    ApplyMaterial(mat, picking);
-    st_.lighting = 0;
-    glDepthMask(s.NoZWrite && !picking ? GL_FALSE : GL_TRUE);
-    SetConstantInstance(item.model, picking ? IdOf(item.sprite) : 0.0f);
+    ApplyMaterial(mat, pass);
+    glDepthMask(s.NoZWrite && pass.depthWrites == TPassDepthWrites::AsItems ? GL_FALSE : GL_TRUE);
+    SetConstantInstance(item.model, pass.look == TPassLook::ObjectIds ? IdOf(item.sprite) : 0.0f);
     const Vertex corners[] = {bl, br, tr, bl, tr, tl};
     DrawStream(GL_TRIANGLES, corners);
   }
@@ -421,32 +395,49 @@ void TGLRenderer::DrawParticles(const TGLDrawList& list, int height) {
   glDisable(GL_BLEND);
 }
 
-void TGLRenderer::SetFrameUniforms(const TGLDrawList& list, bool picking) {
+// What every pass of a frame shares: the camera, the fog's distances and the light.
+void TGLRenderer::SetFrameUniforms(const TGLDrawList& list) {
   st_.view = view_;
   st_.proj = proj_;
-    st_.pointScale = 0.0f;
-  const bool fog = settings_.FogEnabled && !picking;
-  st_.fog = fog ? 1 : 0;
   st_.fogStart = settings_.FogStart;
   st_.fogEnd = settings_.FogEnd == settings_.FogStart ? settings_.FogStart + 1 : settings_.FogEnd;
   st_.fogColor = settings_.FogColor;
-  const bool lit = list.light != nullptr && !picking;
-  st_.lighting = lit ? 1 : 0;
-  if (lit) {
+  if (list.light) {
     // The light is far away: one direction for the whole scene, in eye space.
     const glm::vec3 eyeLight(view_ * glm::vec4(list.lightPosition, 1.0f));
     st_.lightDir = glm::normalize(eyeLight);
     st_.lightAmbient = list.light->Ambient;
     st_.lightDiffuse = list.light->Diffuse;
   }
-  st_.mode = picking ? kId : kLit;
 }
 
-void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool picking) {
+// The shaders' choices a pass makes for all it draws (its items may make more of their own).
+void TGLRenderer::BeginPass(const TRenderPass& pass) {
+  const bool ids = pass.look == TPassLook::ObjectIds;
+  st_.mode = ids ? kId : kLit;
+  st_.fog = pass.fogged && settings_.FogEnabled && !ids;
+  st_.lighting = pass.lit && list_.light != nullptr && !ids;
+  st_.skyDepth = false;
+  st_.pointScale = 0.0f;
+}
+
+void TGLRenderer::DrawPass(const TRenderPass& pass, const TGLCamera& camera, int width, int height) {
+  BeginPass(pass);
+  switch (pass.items) {
+    case TPassItems::OpaqueMeshes: DrawMeshes(opaqueOrder_.Of(list_.opaque, view_), pass); break;
+    case TPassItems::BlendedMeshes: DrawMeshes(blendedOrder_.Of(list_.blended, view_), pass); break;
+    case TPassItems::Sprites: DrawSprites(list_, pass); break;
+    case TPassItems::Sky: DrawSky(list_, camera); break;
+    case TPassItems::Particles: DrawParticles(list_, height); break;
+    case TPassItems::Hud: DrawHud(list_, pass, width, height); break;
+  }
+}
+
+void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool beforeRender,
+                            std::span<const TRenderPass> passes) {
   view_ = camera.ViewMatrix();
   proj_ = camera.ProjectionMatrix(width, height, pixelRatio_);
-  BuildDrawList(list_, scene, camera, proj_ * view_, !picking);
-  const TGLDrawList& list = list_;
+  BuildDrawList(list_, scene, camera, proj_ * view_, beforeRender);
   glBindVertexArray(vao_);
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
@@ -456,25 +447,8 @@ void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width,
   glFrontFace(GL_CCW);
   glEnable(GL_PROGRAM_POINT_SIZE);
   glEnable(GL_MULTISAMPLE);  // smooth edges where the view has samples; no effect where it has none
-
-  SetFrameUniforms(list, picking);
-  DrawMeshes(OpaqueOrder(list.opaque), picking);
-  st_.lighting = 0;
-  DrawSprites(list, false, false, picking);
-  if (!picking) DrawSky(list, camera);
-  // The sky's own sprites stay in place around the camera and are part of the sky: no fog.
-  st_.fog = 0;
-  st_.mode = picking ? kId : kLit;
-  DrawSprites(list, true, false, picking);
-  DrawSprites(list, true, true, picking);
-  SetFrameUniforms(list, picking);
-  DrawMeshes(BlendedOrder(list.blended), picking);
-  st_.lighting = 0;
-  DrawSprites(list, false, true, picking);
-  if (!picking) {
-    DrawParticles(list, height);
-    DrawHud(list, width, height);
-  }
+  SetFrameUniforms(list_);
+  for (const TRenderPass& pass : passes) DrawPass(pass, camera, width, height);
   glDisable(GL_BLEND);
   glBindVertexArray(0);
   glUseProgram(0);
@@ -492,65 +466,24 @@ void TGLRenderer::Render(TGLScene& scene, const TGLCamera& camera, const TGLRend
   glClearColor(settings.BackgroundColor.r, settings.BackgroundColor.g, settings.BackgroundColor.b,
                settings.BackgroundColor.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  idObjects_.clear();
   resources_->ForgetGoneOwners();
-  DrawScene(scene, camera, width, height, false);
+  DrawScene(scene, camera, width, height, true, kFramePasses);
 }
 
-// Picking draws object ids with the same transforms as the picture into an off-screen buffer,
-// only inside the 3 × 3 square, and takes the nearest id found there.
-TGLBaseSceneObject* TGLRenderer::Pick(TGLScene& scene, const TGLCamera& camera, int width, int height, int x, int y,
-                                      unsigned framebuffer, float pixelRatio) {
+const std::vector<TGLBaseSceneObject*>& TGLRenderer::DrawObjectIds(TGLScene& scene, const TGLCamera& camera,
+                                                                   int width, int height, unsigned framebuffer,
+                                                                   float pixelRatio) {
   Init();
   pixelRatio_ = pixelRatio > 0.0f ? pixelRatio : 1.0f;
-  if (width <= 0 || height <= 0) return nullptr;
-  if (!pickFbo_ || pickWidth_ != width || pickHeight_ != height) {
-    if (!pickFbo_) {
-      glGenFramebuffers(1, &pickFbo_);
-      glGenRenderbuffers(1, &pickColor_);
-      glGenRenderbuffers(1, &pickDepth_);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, pickColor_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, pickDepth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, pickFbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pickColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pickDepth_);
-    pickWidth_ = width;
-    pickHeight_ = height;
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, pickFbo_);
+  drawCalls_ = 0;
+  idObjects_.clear();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, width, height);
-  const int gx = std::clamp(x - 1, 0, width - 1), gy = std::clamp(height - 1 - y - 1, 0, height - 1);
-  const int gw = std::min(3, width - gx), gh = std::min(3, height - gy);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(gx, gy, gw, gh);
   glDepthMask(GL_TRUE);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  idObjects_.clear();
-  drawCalls_ = 0;
-  DrawScene(scene, camera, width, height, true);
-  std::uint8_t ids[9 * 4] = {};
-  float depths[9] = {};
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(gx, gy, gw, gh, GL_RGBA, GL_UNSIGNED_BYTE, ids);
-  glReadPixels(gx, gy, gw, gh, GL_DEPTH_COMPONENT, GL_FLOAT, depths);
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  TGLBaseSceneObject* nearest = nullptr;
-  float nearestDepth = 2.0f;
-  for (int i = 0; i < gw * gh; ++i) {
-    const std::size_t id = ids[i * 4] | ids[i * 4 + 1] << 8 | ids[i * 4 + 2] << 16;
-    if (id == 0 || id > idObjects_.size()) continue;
-    if (depths[i] < nearestDepth) {
-      nearestDepth = depths[i];
-      nearest = idObjects_[id - 1];
-    }
-  }
-  idObjects_.clear();
-  return nearest;
+  DrawScene(scene, camera, width, height, false, kObjectIdPasses);
+  return idObjects_;
 }
 
 }  // namespace engine

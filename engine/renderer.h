@@ -1,5 +1,5 @@
 #pragma once
-// Draws a scene through a camera with OpenGL 3.3 core, and picks objects under a window point.
+// Draws a scene through a camera with OpenGL 3.3 core, as a picture or as object ids.
 // Create and use it only while its context is current; Release() before the context goes.
 // Meshes, textures and shader programs come from a store that renderers in contexts of one share
 // group may have in common (gpu_resources.h).
@@ -21,6 +21,7 @@
 #include "engine/gpu_resources.h"
 #include "engine/height_field.h"
 #include "engine/hud_font_sizes.h"
+#include "engine/render_passes.h"
 
 namespace engine {
 
@@ -53,10 +54,12 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   // the star sizes and the heads-up display look alike at any screen scale.
   void Render(TGLScene& scene, const TGLCamera& camera, const TGLRenderSettings& settings, int width, int height,
               unsigned framebuffer, float pixelRatio = 1.0f);
-  // The nearest drawn object under the 3 × 3 pixel square centred on (x, y) (window pixels
-  // from the top-left corner), or nullptr. The sky's background is not an object to pick.
-  TGLBaseSceneObject* Pick(TGLScene& scene, const TGLCamera& camera, int width, int height, int x, int y,
-                           unsigned framebuffer, float pixelRatio = 1.0f);
+  // What the picture shows at each pixel, as object ids (the passes of kObjectIdPasses) into
+  // `framebuffer`'s colour (red, green and blue the id's low, middle and high bytes; 0 where no
+  // object is) and depth, both cleared first. Returns the objects by id − 1, valid until the next
+  // drawing. A reference of what a frame shows (object_id_image.h), not a way to answer a press.
+  const std::vector<TGLBaseSceneObject*>& DrawObjectIds(TGLScene& scene, const TGLCamera& camera, int width,
+                                                        int height, unsigned framebuffer, float pixelRatio = 1.0f);
   // Frees the GL objects of this renderer's own, and those of the store when no other renderer
   // draws with it (the context must be current).
   void Release();
@@ -77,18 +80,21 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   void BindVertexArrays(GLuint vbo);
   void BindInstances(GLuint buffer, std::size_t firstInstance);
   void SetConstantInstance(const glm::mat4& model, float id);
-  void ApplyMaterial(const TGLMaterial& m, bool picking);
+  void ApplyMaterial(const TGLMaterial& m, const TRenderPass& pass);
   void DrawStream(GLenum mode, std::span<const Vertex> vertices);
-  const std::vector<const TGLDrawList::MeshItem*>& OpaqueOrder(const std::vector<TGLDrawList::MeshItem>& items);
-  const std::vector<const TGLDrawList::MeshItem*>& BlendedOrder(const std::vector<TGLDrawList::MeshItem>& items);
-  void DrawMeshes(const std::vector<const TGLDrawList::MeshItem*>& sorted, bool picking);
+  void DrawMeshes(const std::vector<const TGLDrawList::MeshItem*>& sorted, const TRenderPass& pass);
   void DrawSky(const TGLDrawList& list, const TGLCamera& camera);
-  void DrawSprites(const TGLDrawList& list, bool inSky, bool blended, bool picking);
+  void DrawSprites(const TGLDrawList& list, const TRenderPass& pass);
   void DrawParticles(const TGLDrawList& list, int height);
-  void DrawHud(const TGLDrawList& list, int width, int height);
+  void DrawHud(const TGLDrawList& list, const TRenderPass& pass, int width, int height);
   void DrawHudText(const TGLHUDText& text, const std::u32string& chars, glm::vec2 at, float scale);
-  void SetFrameUniforms(const TGLDrawList& list, bool picking);
-  void DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool picking);
+  void SetFrameUniforms(const TGLDrawList& list);
+  void BeginPass(const TRenderPass& pass);
+  void DrawPass(const TRenderPass& pass, const TGLCamera& camera, int width, int height);
+  // The scene's draw list through the camera (with its effects' BeforeRender calls when it is a
+  // picture), drawn pass by pass.
+  void DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool beforeRender,
+                 std::span<const TRenderPass> passes);
   float IdOf(TGLBaseSceneObject* o);
   GLuint Name(Buffer& buffer) { return buffer.Id(*this); }
   void Flush();  // selects the shader variant for st_ and loads its uniforms
@@ -107,36 +113,28 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   Buffer instanceVbo_;
   Buffer singleInstanceVbo_;
   Buffer starColorVbo_;
-  GLuint pickFbo_ = 0, pickColor_ = 0, pickDepth_ = 0;
-  int pickWidth_ = 0, pickHeight_ = 0;
   glm::mat4 view_{1.0f}, proj_{1.0f};
   float pixelRatio_ = 1.0f;  // of the frame being drawn
   TGLRenderSettings settings_;
   THudFontSizes hudFonts_{[this](const TGLImage& image) { resources_->ForgetTexture(image); }};
   std::minstd_rand twinkle_{12345};
   int drawCalls_ = 0;
-  std::vector<TGLBaseSceneObject*> idObjects_;  // id − 1 → object, while picking
+  std::vector<TGLBaseSceneObject*> idObjects_;  // id − 1 → object, of the latest drawing of ids
 
   // What a frame works in, kept from frame to frame: once their sizes have settled, drawing a
   // frame allocates nothing.
-  struct OrderEntry {
-    const TGLDrawList::MeshItem* item;
-    float depth;
-  };
   struct DecodedText {
     std::string utf8;
     std::u32string text;
   };
   TGLDrawList list_;
-  std::vector<OrderEntry> orderEntries_;
   TOpaqueOrder opaqueOrder_;
-  std::vector<const TGLDrawList::MeshItem*> blendedSorted_;
+  TBlendedOrder blendedOrder_;
   std::vector<Instance> instances_;
   std::vector<Vertex> stream_;
   std::vector<glm::vec4> starColors_;
   std::vector<Vertex> meshVertices_;
   std::vector<std::uint32_t> meshIndices_;
-  std::vector<TGLHeightField::Sample> fieldSamples_;
   std::vector<DecodedText> hudTexts_;  // the frame's heads-up texts in order, decoded when they change
 };
 

@@ -16,7 +16,7 @@ using namespace renderer_parts;
 
 // Heads-up sprites and texts in window pixels (y down), over the picture without depth test, at
 // the view's heads-up scale: positions and sizes measured from their anchor grow with it.
-void TGLRenderer::DrawHud(const TGLDrawList& list, int width, int height) {
+void TGLRenderer::DrawHud(const TGLDrawList& list, const TRenderPass& pass, int width, int height) {
   if (list.hud.empty()) return;
   st_.view = glm::mat4(1.0f);
   // Laid out in window pixels, whatever the device pixels per window pixel.
@@ -49,7 +49,7 @@ void TGLRenderer::DrawHud(const TGLDrawList& list, int width, int height) {
       const Vertex tl{{at - h, 0}, {0, 0, 1}, {0, 0}}, tr{{at.x + h.x, at.y - h.y, 0}, {0, 0, 1}, {1, 0}},
           br{{at + h, 0}, {0, 0, 1}, {1, 1}}, bl{{at.x - h.x, at.y + h.y, 0}, {0, 0, 1}, {0, 1}};
       st_.mode = kLit;
-      ApplyMaterial(s->EffectiveMaterial(), false);
+      ApplyMaterial(s->EffectiveMaterial(), pass);
       const Vertex corners[] = {tl, tr, br, tl, br, bl};
       DrawStream(GL_TRIANGLES, corners);
     } else if (const auto* t = static_cast<const TGLHUDText*>(o); t->BitmapFont) {

@@ -123,16 +123,4 @@ QImage TGLSceneView::GrabFrame() {
   return frame.mirrored().convertToFormat(QImage::Format_RGB32);  // GL rows run bottom-up
 }
 
-TGLBaseSceneObject* TGLSceneView::GetPickedObject(int x, int y) {
-  if (!Scene || !Camera || !ViewContext()) return nullptr;
-  MakeViewCurrent();
-  if (!renderer_) renderer_ = std::make_unique<TGLRenderer>(resources_);
-  const qreal ratio = PixelRatio();
-  const QSize pixels = DevicePixels();
-  TGLBaseSceneObject* hit = renderer_->Pick(*Scene, *Camera, pixels.width(), pixels.height(), static_cast<int>(x * ratio),
-                                            static_cast<int>(y * ratio), ViewFramebuffer(), static_cast<float>(ratio));
-  DoneViewCurrent();
-  return hit;
-}
-
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // What both views of the pond have in common: the scene and camera they show, their render
 // settings, the renderer (made in the context of the window they draw on, released before that
-// context goes), picking, reading a frame back, and the handlers their input goes to.
+// context goes), reading a frame back, and the handlers their input goes to.
 #include <QImage>
 #include <QMetaObject>
 #include <QSize>
@@ -41,11 +41,9 @@ class TGLSceneView {
   TGLViewWindow& Surface() const { return *surface_; }
   virtual QSize ViewSize() const;
   qreal PixelRatio() const;
-  // The view's size in device pixels, as frames and picks are drawn.
+  // The view's size in device pixels, as frames are drawn and presses found.
   QSize DevicePixels() const;
 
-  // The nearest shown object under the 3 × 3 pixels around (x, y), or nullptr.
-  TGLBaseSceneObject* GetPickedObject(int x, int y);
   // Draw calls of the latest frame.
   int LastDrawCalls() const { return renderer_ ? renderer_->DrawCalls() : 0; }
   // A fresh frame of the scene as the view shows it, read back from its window (the window's

@@ -2,20 +2,25 @@
 // Which shown object a press hits, found on the CPU: the rays through the centres of the 3 × 3
 // pixels around the press tested against the triangles of what a frame draws (meshes and
 // sprites, with their culling of back faces), bounding spheres only to skip an object. It
-// answers as a drawn pick of object ids would (the nearest depth found in the square, a later
-// draw winning a tie of depth as the depth test lets it), without drawing anything.
+// answers as a drawing of object ids (render_passes.h) would read under the press, without
+// drawing anything: depths compared as the depth buffer holds them (window depth in 24-bit
+// steps), the later-drawn of equal depths winning at a pixel as the depth test lets it, and the
+// first of equally near pixels in the order a framebuffer's rows are read.
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/draw_list.h"
 #include "engine/mesh_list.h"
+#include "engine/render_passes.h"
 
 namespace engine {
 
 class TGLScene;
 class TGLCamera;
 class TGLBaseSceneObject;
+class TGLSceneView;
 
 class TGLTrianglePicker {
  public:
@@ -24,6 +29,18 @@ class TGLTrianglePicker {
   // background, particles and heads-up items are not objects to pick.
   TGLBaseSceneObject* Pick(TGLScene& scene, const TGLCamera& camera, int width, int height, int x, int y,
                            float pixelRatio = 1.0f);
+  // The same under (x, y) in a view's window pixels, through its camera at its size in device
+  // pixels (nullptr without a scene or camera).
+  TGLBaseSceneObject* Pick(TGLSceneView& view, int x, int y);
+
+  // Every triangle the latest pick's rays met: what, at which pixel of the square (in the order
+  // its rows are read, bottom-up), at which depth in steps of the depth buffer.
+  struct Hit {
+    TGLBaseSceneObject* object;
+    std::uint32_t depth;
+    int pixel;
+  };
+  const std::vector<Hit>& Hits() const { return hits_; }
 
   // Meshes built for picking and kept until their owner changes (texts, height fields).
   std::size_t CachedMeshes() const { return built_.size(); }
@@ -44,6 +61,10 @@ class TGLTrianglePicker {
   void MeshesOf(const TGLBaseSceneObject& geometry, std::vector<MeshView>& out);
 
   TGLDrawList list_;
+  TOpaqueOrder opaqueOrder_;
+  TBlendedOrder blendedOrder_;
+  std::vector<glm::vec3> corners_;
+  std::vector<Hit> hits_;
   std::vector<MeshView> meshes_;
   std::unordered_map<const TGLBaseSceneObject*, BuiltMesh> built_;
 };

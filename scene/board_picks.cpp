@@ -47,11 +47,7 @@ std::int32_t TagOfPress(const TBoardPick& press, std::int32_t drawnTag) {
 
 engine::TGLBaseSceneObject* ObjectUnderPress(engine::TGLTrianglePicker& picker, engine::TGLSceneView& viewer, int X,
                                              int Y) {
-  if (!viewer.Scene || !viewer.Camera) return nullptr;
-  const qreal ratio = viewer.PixelRatio();  // device pixels, as a frame is drawn
-  const QSize pixels = viewer.DevicePixels();
-  return picker.Pick(*viewer.Scene, *viewer.Camera, pixels.width(), pixels.height(), static_cast<int>(X * ratio),
-                     static_cast<int>(Y * ratio), static_cast<float>(ratio));
+  return picker.Pick(viewer, X, Y);
 }
 
 TBoardPick PressInView(const TPondScene& pond, engine::TGLTrianglePicker& picker, engine::TGLSceneView* viewer, int X,

@@ -1,6 +1,7 @@
-// Press benchmark: what one press costs to find what it hits, by a drawing of object ids into an
-// off-screen buffer (the drawn pick) and by the shown triangles alone (the triangle pick), over
-// the same grid of presses in the real main window's view at the start camera.
+// Press benchmark: what one press costs to find what it hits from the shown triangles (the
+// triangle pick the game uses), over a grid of presses in the real main window's view at the
+// start camera; beside it, what one drawing of the whole view as object ids costs (the reference
+// the tests check the pick against) and how many presses find what that drawing shows.
 // Run from build/bin under X with Mesa: vumli_press_bench [--rounds N]
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include "app/vumli_application.h"
 #include "assets/vumli_assets.h"
 #include "engine/cadencer.h"
+#include "engine/object_id_image.h"
 #include "engine/scene_viewer.h"
 #include "engine/triangle_pick.h"
 #include "scene/board_picks.h"
@@ -48,12 +50,20 @@ int main(int argc, char** argv) {
         if (pick((2 * c + 1) * w / (2 * columns), (2 * r + 1) * h / (2 * rows))) ++hits;
     return std::pair(t.nsecsElapsed() / 1e3 / (rows * columns), hits);
   };
+  const qreal ratio = view.PixelRatio();
   std::printf("press_bench: %d × %d view, %d presses a round\n", w, h, rows * columns);
   for (int round = 0; round < rounds; ++round) {
-    const auto [drawnUs, drawnHits] = grid([&](int x, int y) { return view.GetPickedObject(x, y) != nullptr; });
+    QElapsedTimer drawing;
+    drawing.start();
+    const engine::TObjectIdImage ids = engine::ObjectIdImage(view);
+    const double idMs = drawing.nsecsElapsed() / 1e6;
     const auto [foundUs, foundHits] = grid([&](int x, int y) { return ObjectUnderPress(picker, view, x, y) != nullptr; });
-    std::printf("round %d: drawn pick %.0f µs a press (%ld hits), triangle pick %.0f µs a press (%ld hits)\n", round + 1,
-                drawnUs, drawnHits, foundUs, foundHits);
+    const auto [sameUs, same] = grid([&](int x, int y) {
+      return ObjectUnderPress(picker, view, x, y) == ids.NearestAround(int(x * ratio), int(y * ratio));
+    });
+    std::printf("round %d: triangle pick %.0f µs a press (%ld hits); the view drawn as ids %.1f ms, %ld of %d presses "
+                "find what it shows\n",
+                round + 1, foundUs, foundHits, idMs, same, rows * columns);
   }
   return 0;
 }

@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "engine/camera.h"
+#include "engine/object_id_image.h"
 #include "engine/effects/explosion_fx.h"
 #include "engine/effects/fire_fx.h"
 #include "engine/scene.h"
 #include "engine/scene_viewer.h"
+#include "engine/triangle_pick.h"
 
 using namespace engine;
 
@@ -95,7 +97,8 @@ TEST_F(EffectsView, ExplosionAdvancesPerDrawingOnly) {
   EXPECT_TRUE(selector->MeshObjects.Empty());
   const int afterFirst = explosion->StepCount();
   EXPECT_GE(afterFirst, 1);
-  viewer->GetPickedObject(120, 120);  // a pick is not a drawing
+  TGLTrianglePicker().Pick(*viewer, 120, 120);  // neither a press nor a drawing of ids is a drawing
+  ObjectIdImage(*viewer);
   scene.Progress(1.0);
   EXPECT_EQ(explosion->StepCount(), afterFirst);
   LitPixels();

@@ -1,5 +1,6 @@
-// Drawing and picking under Mesa's software renderer: proxies draw their master's mesh with
-// their own transforms, hidden objects are neither drawn nor picked, additive blending adds.
+// Drawing under Mesa's software renderer, and what a press finds there as the game finds it (the
+// shown triangles): proxies draw their master's mesh with their own transforms, hidden objects
+// are neither drawn nor picked, additive blending adds.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -7,12 +8,14 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/camera.h"
+#include "engine/height_field.h"
 #include "engine/scene.h"
 #include "engine/scene_viewer.h"
 #include "engine/multisampling.h"
 #include "engine/shader_programs.h"
 #include "engine/sky_dome.h"
 #include "engine/text_objects.h"
+#include "engine/triangle_pick.h"
 
 using namespace engine;
 
@@ -88,6 +91,7 @@ class RenderPick : public ::testing::Test {
   }
 
   QColor PixelAt(QPoint p) { return viewer->GrabFrame().pixelColor(p); }
+  TGLBaseSceneObject* Picked(TGLSceneView& view, int x, int y) { return picker.Pick(view, x, y); }
   QPoint ScreenOf(const glm::vec3& world) const {
     const glm::vec4 clip =
         camera->ProjectionMatrix(viewer->width(), viewer->height()) * camera->ViewMatrix() * glm::vec4(world, 1.0f);
@@ -114,6 +118,7 @@ class RenderPick : public ::testing::Test {
   TGLProxyObject* left = nullptr;
   TGLProxyObject* right = nullptr;
   std::unique_ptr<TGLSceneViewer> viewer;
+  TGLTrianglePicker picker;
 };
 
 }  // namespace
@@ -127,16 +132,16 @@ TEST_F(RenderPick, ProxiesDrawTheirMasterWhereTheyStand) {
 }
 
 TEST_F(RenderPick, PickReturnsTheObjectDrawnUnderThePoint) {
-  TGLBaseSceneObject* hit = viewer->GetPickedObject(ScreenOf(*left).x(), ScreenOf(*left).y());
+  TGLBaseSceneObject* hit = Picked(*viewer, ScreenOf(*left).x(), ScreenOf(*left).y());
   ASSERT_EQ(hit, left);
   EXPECT_EQ(hit->Tag, 7);
-  EXPECT_EQ(viewer->GetPickedObject(ScreenOf(*right).x(), ScreenOf(*right).y()), right);
-  EXPECT_EQ(viewer->GetPickedObject(150, 5), nullptr);
+  EXPECT_EQ(Picked(*viewer, ScreenOf(*right).x(), ScreenOf(*right).y()), right);
+  EXPECT_EQ(Picked(*viewer, 150, 5), nullptr);
   // Moving a proxy moves what is picked there.
   const QPoint before = ScreenOf(*left);
   left->SetPosition({-3, 3, 0});
-  EXPECT_EQ(viewer->GetPickedObject(before.x(), before.y()), nullptr);
-  EXPECT_EQ(viewer->GetPickedObject(ScreenOf(*left).x(), ScreenOf(*left).y()), left);
+  EXPECT_EQ(Picked(*viewer, before.x(), before.y()), nullptr);
+  EXPECT_EQ(Picked(*viewer, ScreenOf(*left).x(), ScreenOf(*left).y()), left);
 }
 
 TEST_F(RenderPick, HiddenObjectsAreNeitherDrawnNorPicked) {
@@ -144,9 +149,9 @@ TEST_F(RenderPick, HiddenObjectsAreNeitherDrawnNorPicked) {
   right->Visible = false;
   viewer->update();
   EXPECT_EQ(PixelAt(at), QColor(0, 0, 255));
-  EXPECT_EQ(viewer->GetPickedObject(at.x(), at.y()), nullptr);
+  EXPECT_EQ(Picked(*viewer, at.x(), at.y()), nullptr);
   board->Visible = false;  // hides the whole subtree
-  EXPECT_EQ(viewer->GetPickedObject(ScreenOf(*left).x(), ScreenOf(*left).y()), nullptr);
+  EXPECT_EQ(Picked(*viewer, ScreenOf(*left).x(), ScreenOf(*left).y()), nullptr);
 }
 
 TEST_F(RenderPick, NearestOfOverlappingObjectsIsPicked) {
@@ -155,7 +160,24 @@ TEST_F(RenderPick, NearestOfOverlappingObjectsIsPicked) {
   front.SetPosition({-3, 0, 1});
   front.SetScale(glm::vec3(0.5f));
   const QPoint at = ScreenOf(*left);
-  EXPECT_EQ(viewer->GetPickedObject(at.x(), at.y()), &front);
+  EXPECT_EQ(Picked(*viewer, at.x(), at.y()), &front);
+}
+
+// A press meets a height field where the frame drew it, also when the source of its heights has
+// moved on since without its shape being rebuilt (the water's heights follow the clock).
+TEST_F(RenderPick, APressMeetsTheHeightsTheFrameDrew) {
+  left->Visible = right->Visible = false;
+  auto& field = scene.Objects().AddNewChild<TGLHeightField>("field");
+  field.XSamplingScale = {-2, 2, 1};
+  field.YSamplingScale = {-2, 2, 1};
+  float height = 0.0f;
+  field.OnGetHeight = [&](float, float, float& z, glm::vec4&, glm::vec2&) { z = height; };
+  EXPECT_NE(PixelAt(QPoint(150, 100)), QColor(0, 0, 255)) << "drawn in the middle of the view";
+  height = 20.0f;  // behind the camera, had the field been rebuilt
+  EXPECT_EQ(Picked(*viewer, 150, 100), &field);
+  field.StructureChanged();
+  EXPECT_EQ(PixelAt(QPoint(150, 100)), QColor(0, 0, 255));
+  EXPECT_EQ(Picked(*viewer, 150, 100), nullptr);
 }
 
 TEST_F(RenderPick, AdditiveMaterialAddsToWhatIsBehind) {
@@ -224,16 +246,16 @@ TEST_F(RenderPick, SpritesAndTextsArePickedTheSkyIsNot) {
   text.SetPosition({-0.3f, 2, 0});
   text.Extrusion = 0.2f;
   EXPECT_EQ(PixelAt(QPoint(150, 5)), QColor(255, 0, 0)) << "the sky fills the background";
-  EXPECT_EQ(viewer->GetPickedObject(150, 5), nullptr);
+  EXPECT_EQ(Picked(*viewer, 150, 5), nullptr);
   const QPoint sunAt = ScreenOf(sun);
-  EXPECT_EQ(viewer->GetPickedObject(sunAt.x(), sunAt.y()), &sun);
+  EXPECT_EQ(Picked(*viewer, sunAt.x(), sunAt.y()), &sun);
   // The first stroke of the text's "I" lies a little right of its origin.
   const glm::vec3 stroke = glm::vec3(text.AbsoluteMatrix() * glm::vec4(0.12f, 0.35f, 0, 1));
   const glm::vec4 clip = camera->ProjectionMatrix(viewer->width(), viewer->height()) * camera->ViewMatrix() *
                          glm::vec4(stroke, 1.0f);
   const int x = int((clip.x / clip.w * 0.5f + 0.5f) * viewer->width());
   const int y = int((0.5f - clip.y / clip.w * 0.5f) * viewer->height());
-  EXPECT_EQ(viewer->GetPickedObject(x, y), &text);
+  EXPECT_EQ(Picked(*viewer, x, y), &text);
 }
 
 // Uniform values are loaded only when they change: a material whose colour changes between
@@ -287,7 +309,7 @@ TEST_F(RenderPick, AMultisampledViewDrawsSmoothEdgesAndPicks) {
     return count;
   };
   EXPECT_GT(blended(picture), 0);
-  EXPECT_EQ(smooth.GetPickedObject(ScreenOf(*right).x(), ScreenOf(*right).y()), right);
+  EXPECT_EQ(Picked(smooth, ScreenOf(*right).x(), ScreenOf(*right).y()), right);
   EXPECT_EQ(blended(viewer->GrabFrame()), 0) << "the single-sampled view has hard edges";
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/camera.h"
 #include "engine/scene_viewer.h"
+#include "engine/triangle_pick.h"
 #include "game/layouts.h"
 #include "scene/board_picks.h"
 #include "scene/board_placement.h"
@@ -50,9 +51,9 @@ class ForgivingPress : public PlayWindow, public ::testing::WithParamInterface<T
     for (int i = 0; i < GetParam().zoomIns; ++i) ZoomCameraIn(*frm->Pond->cam_1);
   }
   bool InView(QPoint p) const { return frm->vwr_1->rect().adjusted(2, 2, -2, -2).contains(p); }
-  TBoardPick DrawnPick(QPoint p) const {
-    return ClassifyPick(*frm->Pond, frm->vwr_1->GetPickedObject(p.x(), p.y()));
-  }
+  // What is shown under the press, found as the game finds it.
+  TBoardPick DrawnPick(QPoint p) { return ClassifyPick(*frm->Pond, ObjectUnderPress(picker, *frm->vwr_1, p.x(), p.y())); }
+  engine::TGLTrianglePicker picker;
 };
 
 TEST_P(ForgivingPress, EveryPointInsideACellsSquareFindsThatCell) {
@@ -198,11 +199,12 @@ TEST_F(PlayWindow, ATargetsSquareWinsOverTheFrogDrawnInFrontOfIt) {
   StartFrom(Layout({{CellIndex(2, 4), cellFrog}, {CellIndex(1, 4), cellFrog}, {CellIndex(0, 4), cellEmpty}}));
   PressFrog(2, 4);
   ASSERT_TRUE(FrogSelected(*frm));
+  engine::TGLTrianglePicker picker;
   std::optional<QPoint> overFrog;
   for (float fy = -0.95f; fy <= 0.95f && !overFrog; fy += 0.1f)
     for (float fx = -0.95f; fx <= 0.95f && !overFrog; fx += 0.1f) {
       const QPoint p = BoardPointInView(*frm, InSquare(0, 4, fx, fy));
-      const TBoardPick drawn = ClassifyPick(*frm->Pond, frm->vwr_1->GetPickedObject(p.x(), p.y()));
+      const TBoardPick drawn = ClassifyPick(*frm->Pond, ObjectUnderPress(picker, *frm->vwr_1, p.x(), p.y()));
       if (drawn.Kind == TPickKind::Frog && drawn.Cell == CellIndex(1, 4)) overFrog = p;
     }
   ASSERT_TRUE(overFrog) << "the middle frog is never drawn over the target's square";

@@ -1,10 +1,12 @@
-// A press is answered from the shown objects' triangles, without drawing: at the points of a
-// grid over the view, what it finds is the object a drawing of object ids under the press shows
-// (so the same frog, pad or tagged object), at the start camera and orbited, in the window's
-// view and in full screen, on a square and on a triangular board. Only on the lines where two
-// surfaces meet may the two differ, where the frame's rounding of depth decides either way.
+// A press is answered from the shown objects' triangles, without drawing: at every point of a
+// grid over the view, what it finds is the object a drawing of object ids shows under the press
+// (so the same frog, pad or tagged object), at the start camera and orbited, in the window's view
+// and in full screen, on a square and on a triangular board. Where the drawing's own rounding
+// puts two objects within one step of its depth buffer of each other, it may show either: then
+// the drawn object must be one the pick met that near.
 #include <QAction>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <sstream>
@@ -13,6 +15,7 @@
 
 #include "engine/full_screen_viewer.h"
 #include "engine/full_screen_window.h"
+#include "engine/object_id_image.h"
 #include "engine/scene_object.h"
 #include "engine/scene_viewer.h"
 #include "engine/triangle_pick.h"
@@ -34,7 +37,7 @@ constexpr int kColumns = 64, kRows = 48;
 
 class PressPick : public PlayWindow, public ::testing::WithParamInterface<TPressCase> {};
 
-TEST_P(PressPick, EveryPointOfAGridFindsWhatADrawnPickFinds) {
+TEST_P(PressPick, EveryPointOfAGridFindsWhatTheFrameShows) {
   QAction* board = BoardItem(QString::fromUtf8(GetParam().board));
   ASSERT_NE(board, nullptr);
   board->trigger();
@@ -55,21 +58,38 @@ TEST_P(PressPick, EveryPointOfAGridFindsWhatADrawnPickFinds) {
   ASSERT_GT(size.width(), kColumns);
   ASSERT_GT(size.height(), kRows);
 
+  const engine::TObjectIdImage drawnIds = engine::ObjectIdImage(*view);  // what the frame shows, once
+  ASSERT_GT(drawnIds.width, 0);
+  const qreal ratio = view->PixelRatio();
   engine::TGLTrianglePicker picker;
   int frogs = 0, pads = 0, others = 0, nothing = 0;
-  std::vector<std::string> differing;
+  std::vector<std::string> differing, ties;
   for (int row = 0; row < kRows; ++row)
     for (int column = 0; column < kColumns; ++column) {
       const int x = (2 * column + 1) * size.width() / (2 * kColumns), y = (2 * row + 1) * size.height() / (2 * kRows);
-      engine::TGLBaseSceneObject* drawn = view->GetPickedObject(x, y);
+      const int px = static_cast<int>(x * ratio), py = static_cast<int>(y * ratio);
+      engine::TGLBaseSceneObject* drawn = drawnIds.NearestAround(px, py);
       engine::TGLBaseSceneObject* found = ObjectUnderPress(picker, *view, x, y);
       const TBoardPick drawnPick = ClassifyPick(*frm->Pond, drawn);
       if (found != drawn) {
+        std::uint32_t nearest = ~0u;
+        for (const auto& hit : picker.Hits()) nearest = std::min(nearest, hit.depth);
+        const bool tie = std::any_of(picker.Hits().begin(), picker.Hits().end(), [&](const auto& hit) {
+          return hit.object == drawn && hit.depth <= nearest + 1;
+        });
         std::ostringstream what;
-        what << "at " << x << ", " << y << ": drawn " << (drawn ? drawn->Name : "nothing") << " (tag "
-             << (drawn ? drawn->Tag : 0) << "), found " << (found ? found->Name : "nothing") << " (tag "
-             << (found ? found->Tag : 0) << ")";
-        differing.push_back(what.str());
+        what << "at " << x << ", " << y << ": drawn " << (drawn ? drawn->Name : "nothing") << ", found "
+             << (found ? found->Name : "nothing") << "\n    drawn (pixel, object, depth):";
+        const int gx = std::clamp(px - 1, 0, drawnIds.width - 1), gy = std::clamp(drawnIds.height - 2 - py, 0, drawnIds.height - 1);
+        for (int r = gy; r < std::min(gy + 3, drawnIds.height); ++r)
+          for (int c = gx; c < std::min(gx + 3, drawnIds.width); ++c) {
+            const std::size_t at = std::size_t(r) * drawnIds.width + c;
+            what << " [" << (r - gy) * 3 + (c - gx) << " " << (drawnIds.objects[at] ? drawnIds.objects[at]->Name : "-")
+                 << " " << drawnIds.depths[at] << "]";
+          }
+        what << "\n    found:";
+        for (const auto& hit : picker.Hits()) what << " [" << hit.pixel << " " << hit.object->Name << " " << hit.depth << "]";
+        (tie ? ties : differing).push_back(what.str());
       }
       switch (drawnPick.Kind) {
         case TPickKind::Frog: ++frogs; break;
@@ -78,14 +98,15 @@ TEST_P(PressPick, EveryPointOfAGridFindsWhatADrawnPickFinds) {
         case TPickKind::Nothing: ++nothing; break;
       }
     }
-  // Where two surfaces meet (a frog's foot on its pad, a pad's rim in the water, the water on the
-  // hill), a frame's rounding of depth decides a pixel either way: no more than that may differ
-  // (up to 5 of the 3,072 points were seen).
-  std::ostringstream all;
-  for (const std::string& d : differing) all << "\n  " << d;
-  EXPECT_LE(differing.size(), static_cast<std::size_t>(kColumns * kRows / 200)) << all.str();
-  if (!differing.empty()) std::printf("%zu of %d points differ where surfaces meet:%s\n", differing.size(),
-                                      kColumns * kRows, all.str().c_str());
+  const auto listed = [](const std::vector<std::string>& points) {
+    std::ostringstream all;
+    for (const std::string& d : points) all << "\n  " << d;
+    return all.str();
+  };
+  EXPECT_TRUE(differing.empty()) << differing.size() << " of " << kColumns * kRows << " points differ:" << listed(differing);
+  if (!ties.empty())
+    std::printf("%zu of %d points show one of two objects within a step of the depth buffer:%s\n", ties.size(),
+                kColumns * kRows, listed(ties).c_str());
   // The grid saw the board and something beside it, so the agreement says something.
   EXPECT_GT(frogs, 20);
   EXPECT_GT(pads, 0);
