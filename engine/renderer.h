@@ -86,7 +86,10 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   void DrawSprites(const TGLDrawList& list, bool inSky, bool blended, bool picking);
   void DrawParticles(const TGLDrawList& list, int height);
   void DrawHud(const TGLDrawList& list, int width, int height);
-  void DrawHudText(const TGLHUDText& text, const std::u32string& chars, glm::vec2 at, float scale);
+  struct HudQuads;
+  void DrawHudText(const TGLHUDText& text, glm::vec2 at, float scale, HudQuads& quads);
+  void UploadHudQuads(HudQuads& quads, std::span<const Vertex> vertices);
+  void DrawHudQuads(HudQuads& quads);
   void SetFrameUniforms(const TGLDrawList& list, bool picking);
   void DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool picking);
   float IdOf(TGLBaseSceneObject* o);
@@ -123,9 +126,23 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
     const TGLDrawList::MeshItem* item;
     float depth;
   };
-  struct DecodedText {
+  // A heads-up item's quads in a buffer of their own, made again only when what they are made
+  // from changes: a text's characters, font, size, place and colour; a sprite's rectangle.
+  struct HudQuads {
+    struct Source {
+      const void* font = nullptr;  // the text's font and its size drawn (none: a sprite)
+      const void* sizedFont = nullptr;
+      int pixelHeight = 0;
+      glm::vec2 at{0.0f}, half{0.0f};
+      glm::vec4 colour{0.0f};
+      float pixelRatio = 0.0f;
+      bool centred = false;
+      bool operator==(const Source&) const = default;
+    };
+    Source source;
     std::string utf8;
-    std::u32string text;
+    Buffer vbo;
+    GLsizei vertices = -1;  // -1: none made yet
   };
   TGLDrawList list_;
   std::vector<OrderEntry> orderEntries_;
@@ -137,7 +154,7 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   std::vector<Vertex> meshVertices_;
   std::vector<std::uint32_t> meshIndices_;
   std::vector<TGLHeightField::Sample> fieldSamples_;
-  std::vector<DecodedText> hudTexts_;  // the frame's heads-up texts in order, decoded when they change
+  std::vector<HudQuads> hudQuads_;  // the frame's heads-up items in order
 };
 
 }  // namespace engine
