@@ -11,16 +11,30 @@ namespace engine {
 
 TGLBitmapFont::TGLBitmapFont(std::string family, bool bold, int pixelHeight, std::vector<TGLCharRange> ranges)
     : family_(std::move(family)), bold_(bold), ranges_(std::move(ranges)), pixelHeight_(pixelHeight),
-      image_(std::make_shared<TGLImage>()) {
-  QFont font(QString::fromStdString(family_));
+      drawing_(std::async(std::launch::async, DrawSheet, family_, bold_, pixelHeight_, ranges_)) {}
+
+// The drawing thread ends before the font goes (its future waits for it).
+TGLBitmapFont::~TGLBitmapFont() = default;
+
+const TGLBitmapFont::TSheet& TGLBitmapFont::Drawn() const {
+  if (drawing_.valid()) sheet_ = drawing_.get();
+  return sheet_;
+}
+
+TGLBitmapFont::TSheet TGLBitmapFont::DrawSheet(const std::string& family, bool bold, int pixelHeight,
+                                               const std::vector<TGLCharRange>& ranges) {
+  TSheet drawn{{}, std::make_shared<TGLImage>()};
+  std::map<char32_t, TGLGlyph>& glyphs = drawn.glyphs;
+  TGLImage& image = *drawn.image;
+  QFont font(QString::fromStdString(family));
   font.setPixelSize(pixelHeight);
-  font.setBold(bold_);
+  font.setBold(bold);
   font.setStyleHint(QFont::TypeWriter);
   const QFontMetrics metrics(font);
   const int cellH = metrics.height();
 
   std::vector<char32_t> chars;
-  for (const auto& r : ranges_)
+  for (const auto& r : ranges)
     for (char32_t c = r.First; c <= r.Last; ++c) chars.push_back(c);
 
   // Lay the glyphs out in rows of a sheet about 16 characters wide (at least 256 pixels), so a
@@ -36,7 +50,7 @@ TGLBitmapFont::TGLBitmapFont(std::string family, bool bold, int pixelHeight, std
       y += cellH + 1;
     }
     placed.push_back({c, QPoint(x, y)});
-    glyphs_[c] = TGLGlyph{0, 0, 0, 0, w, cellH, w};
+    glyphs[c] = TGLGlyph{0, 0, 0, 0, w, cellH, w};
     x += w + 1;
   }
   const int sheetHeight = y + cellH + 1;
@@ -49,12 +63,12 @@ TGLBitmapFont::TGLBitmapFont(std::string family, bool bold, int pixelHeight, std
     p.setPen(Qt::white);
     for (const auto& [c, at] : placed) p.drawText(at.x(), at.y() + metrics.ascent(), QString::fromUcs4(&c, 1));
   }
-  image_->Width = sheetWidth;
-  image_->Height = sheetHeight;
-  image_->Rgba.resize(std::size_t(sheetWidth) * sheetHeight * 4);
+  image.Width = sheetWidth;
+  image.Height = sheetHeight;
+  image.Rgba.resize(std::size_t(sheetWidth) * sheetHeight * 4);
   for (int row = 0; row < sheetHeight; ++row) {
     const uchar* src = sheet.constScanLine(row);
-    std::uint8_t* dst = image_->Rgba.data() + std::size_t(row) * sheetWidth * 4;
+    std::uint8_t* dst = image.Rgba.data() + std::size_t(row) * sheetWidth * 4;
     for (int col = 0; col < sheetWidth; ++col) {
       const uchar intensity = src[col * 4];  // white on black: red equals the intensity
       dst[col * 4 + 0] = dst[col * 4 + 1] = dst[col * 4 + 2] = 255;
@@ -62,12 +76,13 @@ TGLBitmapFont::TGLBitmapFont(std::string family, bool bold, int pixelHeight, std
     }
   }
   for (const auto& [c, at] : placed) {
-    TGLGlyph& g = glyphs_[c];
+    TGLGlyph& g = glyphs[c];
     g.U0 = float(at.x()) / sheetWidth;
     g.U1 = float(at.x() + g.Width) / sheetWidth;
     g.V0 = float(at.y()) / sheetHeight;
     g.V1 = float(at.y() + g.Height) / sheetHeight;
   }
+  return drawn;
 }
 
 std::unique_ptr<TGLBitmapFont> TGLBitmapFont::AtHeight(int pixelHeight) const {
@@ -75,8 +90,9 @@ std::unique_ptr<TGLBitmapFont> TGLBitmapFont::AtHeight(int pixelHeight) const {
 }
 
 const TGLGlyph* TGLBitmapFont::Glyph(char32_t c) const {
-  auto it = glyphs_.find(c);
-  return it == glyphs_.end() ? nullptr : &it->second;
+  const std::map<char32_t, TGLGlyph>& glyphs = Drawn().glyphs;
+  const auto it = glyphs.find(c);
+  return it == glyphs.end() ? nullptr : &it->second;
 }
 
 float TGLBitmapFont::TextWidth(const std::string& utf8) const {
