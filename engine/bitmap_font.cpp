@@ -10,22 +10,36 @@
 namespace engine {
 
 TGLBitmapFont::TGLBitmapFont(std::string family, bool bold, int pixelHeight, std::vector<TGLCharRange> ranges)
-    : family_(std::move(family)), bold_(bold), ranges_(std::move(ranges)), pixelHeight_(pixelHeight),
-      drawing_(std::async(std::launch::async, DrawSheet, family_, bold_, pixelHeight_, ranges_)) {}
-
-// The drawing thread ends before the font goes (its future waits for it).
-TGLBitmapFont::~TGLBitmapFont() = default;
-
-const TGLBitmapFont::TSheet& TGLBitmapFont::Drawn() const {
-  if (drawing_.valid()) sheet_ = drawing_.get();
-  return sheet_;
+    : family_(std::move(family)), bold_(bold), ranges_(std::move(ranges)), pixelHeight_(pixelHeight) {
+  std::promise<TGlyphs> laidOut;
+  std::promise<std::shared_ptr<TGLImage>> drawn;
+  glyphsComing_ = laidOut.get_future();
+  imageComing_ = drawn.get_future();
+  drawing_ = std::async(std::launch::async, [family = family_, bold = bold_, pixelHeight = pixelHeight_, ranges = ranges_,
+                                             laidOut = std::move(laidOut), drawn = std::move(drawn)]() mutable {
+    LayOutAndDraw(family, bold, pixelHeight, ranges, laidOut, drawn);
+  });
 }
 
-TGLBitmapFont::TSheet TGLBitmapFont::DrawSheet(const std::string& family, bool bold, int pixelHeight,
-                                               const std::vector<TGLCharRange>& ranges) {
-  TSheet drawn{{}, std::make_shared<TGLImage>()};
-  std::map<char32_t, TGLGlyph>& glyphs = drawn.glyphs;
-  TGLImage& image = *drawn.image;
+TGLBitmapFont::~TGLBitmapFont() = default;
+
+const TGLBitmapFont::TGlyphs& TGLBitmapFont::Glyphs() const {
+  if (glyphsComing_.valid()) glyphs_ = glyphsComing_.get();
+  return glyphs_;
+}
+
+const std::shared_ptr<TGLImage>& TGLBitmapFont::Drawn() const {
+  if (imageComing_.valid()) image_ = imageComing_.get();
+  return image_;
+}
+
+// The glyphs' places and sizes go to `laidOut` as soon as they are known, the sheet drawn with
+// them to `drawn` after.
+void TGLBitmapFont::LayOutAndDraw(const std::string& family, bool bold, int pixelHeight,
+                                  const std::vector<TGLCharRange>& ranges, std::promise<TGlyphs>& laidOut,
+                                  std::promise<std::shared_ptr<TGLImage>>& drawn) {
+  TGlyphs glyphs;
+  auto image = std::make_shared<TGLImage>();
   QFont font(QString::fromStdString(family));
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
@@ -54,6 +68,14 @@ TGLBitmapFont::TSheet TGLBitmapFont::DrawSheet(const std::string& family, bool b
     x += w + 1;
   }
   const int sheetHeight = y + cellH + 1;
+  for (const auto& [c, at] : placed) {
+    TGLGlyph& g = glyphs[c];
+    g.U0 = float(at.x()) / sheetWidth;
+    g.U1 = float(at.x() + g.Width) / sheetWidth;
+    g.V0 = float(at.y()) / sheetHeight;
+    g.V1 = float(at.y() + g.Height) / sheetHeight;
+  }
+  laidOut.set_value(std::move(glyphs));
 
   QImage sheet(sheetWidth, sheetHeight, QImage::Format_RGBA8888);
   sheet.fill(Qt::black);
@@ -63,26 +85,19 @@ TGLBitmapFont::TSheet TGLBitmapFont::DrawSheet(const std::string& family, bool b
     p.setPen(Qt::white);
     for (const auto& [c, at] : placed) p.drawText(at.x(), at.y() + metrics.ascent(), QString::fromUcs4(&c, 1));
   }
-  image.Width = sheetWidth;
-  image.Height = sheetHeight;
-  image.Rgba.resize(std::size_t(sheetWidth) * sheetHeight * 4);
+  image->Width = sheetWidth;
+  image->Height = sheetHeight;
+  image->Rgba.resize(std::size_t(sheetWidth) * sheetHeight * 4);
   for (int row = 0; row < sheetHeight; ++row) {
     const uchar* src = sheet.constScanLine(row);
-    std::uint8_t* dst = image.Rgba.data() + std::size_t(row) * sheetWidth * 4;
+    std::uint8_t* dst = image->Rgba.data() + std::size_t(row) * sheetWidth * 4;
     for (int col = 0; col < sheetWidth; ++col) {
       const uchar intensity = src[col * 4];  // white on black: red equals the intensity
       dst[col * 4 + 0] = dst[col * 4 + 1] = dst[col * 4 + 2] = 255;
       dst[col * 4 + 3] = intensity;
     }
   }
-  for (const auto& [c, at] : placed) {
-    TGLGlyph& g = glyphs[c];
-    g.U0 = float(at.x()) / sheetWidth;
-    g.U1 = float(at.x() + g.Width) / sheetWidth;
-    g.V0 = float(at.y()) / sheetHeight;
-    g.V1 = float(at.y() + g.Height) / sheetHeight;
-  }
-  return drawn;
+  drawn.set_value(std::move(image));
 }
 
 std::unique_ptr<TGLBitmapFont> TGLBitmapFont::AtHeight(int pixelHeight) const {
@@ -90,7 +105,7 @@ std::unique_ptr<TGLBitmapFont> TGLBitmapFont::AtHeight(int pixelHeight) const {
 }
 
 const TGLGlyph* TGLBitmapFont::Glyph(char32_t c) const {
-  const std::map<char32_t, TGLGlyph>& glyphs = Drawn().glyphs;
+  const TGlyphs& glyphs = Glyphs();
   const auto it = glyphs.find(c);
   return it == glyphs.end() ? nullptr : &it->second;
 }

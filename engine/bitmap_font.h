@@ -23,9 +23,9 @@ struct TGLCharRange {
   char32_t Last;
 };
 
-// Its glyphs are drawn on a thread of their own, started as the font is made, so that start-up
-// builds the window meanwhile; the first question about a glyph or the image waits for them. Use
-// a font from one thread (the one it was made on).
+// Its glyphs are laid out and drawn on a thread of their own, started as the font is made, so
+// that start-up builds the window meanwhile: the first question about a glyph waits for the
+// layout, the first about the image for the drawing. Use a font from the thread it was made on.
 class TGLBitmapFont {
  public:
   // Family (e.g. "Courier New"), bold or not, character height in pixels, and the characters
@@ -43,24 +43,26 @@ class TGLBitmapFont {
   // The advance of a UTF-8 line in pixels, characters without a glyph left out.
   float TextWidth(const std::string& utf8) const;
   int CharHeight() const { return pixelHeight_; }
-  std::shared_ptr<const TGLImage> Image() const { return Drawn().image; }
+  std::shared_ptr<const TGLImage> Image() const { return Drawn(); }
   // UTF-8 → code points (invalid bytes become U+FFFD, which has no glyph).
   static std::u32string Decode(const std::string& utf8);
 
  private:
-  struct TSheet {
-    std::map<char32_t, TGLGlyph> glyphs;
-    std::shared_ptr<TGLImage> image;
-  };
-  static TSheet DrawSheet(const std::string& family, bool bold, int pixelHeight, const std::vector<TGLCharRange>& ranges);
-  const TSheet& Drawn() const;  // waits for the drawing the first time
+  using TGlyphs = std::map<char32_t, TGLGlyph>;
+  static void LayOutAndDraw(const std::string& family, bool bold, int pixelHeight, const std::vector<TGLCharRange>& ranges,
+                            std::promise<TGlyphs>& laidOut, std::promise<std::shared_ptr<TGLImage>>& drawn);
+  const TGlyphs& Glyphs() const;  // waits for the layout the first time
+  const std::shared_ptr<TGLImage>& Drawn() const;  // waits for the drawing the first time
 
   std::string family_;
   bool bold_;
   std::vector<TGLCharRange> ranges_;
   int pixelHeight_;
-  mutable std::future<TSheet> drawing_;
-  mutable TSheet sheet_;
+  mutable std::future<TGlyphs> glyphsComing_;
+  mutable std::future<std::shared_ptr<TGLImage>> imageComing_;
+  mutable TGlyphs glyphs_;
+  mutable std::shared_ptr<TGLImage> image_;
+  std::future<void> drawing_;  // the last member: the font waits for its thread before anything goes
 };
 
 }  // namespace engine
