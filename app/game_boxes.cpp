@@ -11,10 +11,18 @@
 #include "engine/cadencer.h"
 
 TGameBoxes::TGameBoxes(QWidget& window, const std::function<void()>& closeInfo)
-    : pnl_Info(BuildInfoPanel(&window, closeInfo)), window_(window) {
-  pnl_Rules = BuildRulesPanel(&window, [this] {
+    : window_(window), closeInfo_(closeInfo) {}
+
+TInfoPanel* TGameBoxes::InfoPanel() {
+  if (!pnl_Info) pnl_Info = BuildInfoPanel(&window_, closeInfo_);
+  return pnl_Info;
+}
+
+TRulesPanel* TGameBoxes::RulesPanel() {
+  if (!pnl_Rules) pnl_Rules = BuildRulesPanel(&window_, [this] {
     if (RulesDialog) RulesDialog->close();
   });
+  return pnl_Rules;
 }
 
 void TGameBoxes::ShowBox(engine::TGLCadencer& sceneClock, QWidget* panel, const QString& caption,

@@ -1,7 +1,7 @@
 #pragma once
 // The window's boxes: the about box and the rules box, each a panel lent to a modal dialog while it
-// is open, and the layout file dialogs, made the first time Load or Save needs them (building them
-// and their folder model took a fifth of start-up).
+// is open, and the layout file dialogs. Each is made the first time it is wanted: building the
+// file dialogs and their folder model took a fifth of start-up, the two panels a tenth.
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -25,12 +25,20 @@ class TGameBoxes {
   QFileDialog* LoadDialog(const QString& saveDir);
   QFileDialog* SaveDialog(const QString& saveDir);
 
-  TInfoPanel* pnl_Info = nullptr;
+  // The panels, built (hidden, on the window) when first asked for.
+  TInfoPanel* InfoPanel();
+  TRulesPanel* RulesPanel();
+  // The panels built so far; nullptr for one not yet asked for.
+  TInfoPanel* BuiltInfoPanel() const { return pnl_Info; }
+  TRulesPanel* BuiltRulesPanel() const { return pnl_Rules; }
+
   QPointer<QDialog> InfoDialog;  // while the about box is open
-  TRulesPanel* pnl_Rules = nullptr;
   QPointer<QDialog> RulesDialog;  // while the rules box is open
 
  private:
   QWidget& window_;
+  std::function<void()> closeInfo_;
+  TInfoPanel* pnl_Info = nullptr;    // owned by the window
+  TRulesPanel* pnl_Rules = nullptr;  // owned by the window
   QPointer<QFileDialog> od1_, sd1_;
 };

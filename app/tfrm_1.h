@@ -36,7 +36,7 @@ class TPlayPresenter;
 class TEditorWindow;
 class TResultsDialog;
 
-// The scene's components (Pond, vwr_1, vwf_1, cad_1, fmd_1, ...), the boxes (pnl_Info,
+// The scene's components (Pond, vwr_1, vwf_1, cad_1, fmd_1, ...), the boxes (InfoPanel(),
 // InfoDialog, ...) and the folders (AppDir, DataDir, SaveDir) are the window's under their names.
 class Tfrm_1 : public QMainWindow, public TGameMenu, public TPondParts, public TGameBoxes,
                public TProgramFolders {

@@ -19,10 +19,10 @@ std::map<int, std::function<void()>> MenuCommands(Tfrm_1& w, QAction* sender) {
       {tagUndo, [&w] { w.Undo(); }},
       {tagRedo, [&w] { w.Redo(); }},
       {tagHint, [&w] { w.Hint(); }},
-      {tagInfo, [&w] { w.ShowBox(*w.cad_1, w.pnl_Info, w.VersionCaption, w.InfoDialog); }},
+      {tagInfo, [&w] { w.ShowBox(*w.cad_1, w.InfoPanel(), w.VersionCaption, w.InfoDialog); }},
       {tagRules, [&w] {
-         ShowRulesOfBoard(*w.pnl_Rules, w.Game().Origin());
-         w.ShowBox(*w.cad_1, w.pnl_Rules, Tfrm_1::tr("Játékszabály"), w.RulesDialog);
+         ShowRulesOfBoard(*w.RulesPanel(), w.Game().Origin());
+         w.ShowBox(*w.cad_1, w.RulesPanel(), Tfrm_1::tr("Játékszabály"), w.RulesDialog);
        }},
       {tagBoard, [&w, sender] { w.StartBoard(sender->property(BoardIndexProperty).toULongLong()); }},
       {tagRestart, [&w] { w.RestartBoard(); }},
@@ -50,6 +50,6 @@ std::map<TGameCommand, std::function<void()>> KeyActions(Tfrm_1& w) {
 
 void RetranslateMenusAndBoxes(Tfrm_1& w) {
   RetranslateGameMenu(w, *w.menuBar());
-  if (w.pnl_Info) RetranslateInfoPanel(*w.pnl_Info);
-  if (w.pnl_Rules) RetranslateRulesPanel(*w.pnl_Rules);
+  if (TInfoPanel* info = w.BuiltInfoPanel()) RetranslateInfoPanel(*info);
+  if (TRulesPanel* rules = w.BuiltRulesPanel()) RetranslateRulesPanel(*rules);
 }

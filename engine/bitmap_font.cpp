@@ -10,17 +10,45 @@
 namespace engine {
 
 TGLBitmapFont::TGLBitmapFont(std::string family, bool bold, int pixelHeight, std::vector<TGLCharRange> ranges)
-    : family_(std::move(family)), bold_(bold), ranges_(std::move(ranges)), pixelHeight_(pixelHeight),
-      image_(std::make_shared<TGLImage>()) {
-  QFont font(QString::fromStdString(family_));
+    : family_(std::move(family)), bold_(bold), ranges_(std::move(ranges)), pixelHeight_(pixelHeight) {
+  std::promise<TGlyphs> laidOut;
+  std::promise<std::shared_ptr<TGLImage>> drawn;
+  glyphsComing_ = laidOut.get_future();
+  imageComing_ = drawn.get_future();
+  drawing_ = std::async(std::launch::async, [family = family_, bold = bold_, pixelHeight = pixelHeight_, ranges = ranges_,
+                                             laidOut = std::move(laidOut), drawn = std::move(drawn)]() mutable {
+    LayOutAndDraw(family, bold, pixelHeight, ranges, laidOut, drawn);
+  });
+}
+
+TGLBitmapFont::~TGLBitmapFont() = default;
+
+const TGLBitmapFont::TGlyphs& TGLBitmapFont::Glyphs() const {
+  if (glyphsComing_.valid()) glyphs_ = glyphsComing_.get();
+  return glyphs_;
+}
+
+const std::shared_ptr<TGLImage>& TGLBitmapFont::Drawn() const {
+  if (imageComing_.valid()) image_ = imageComing_.get();
+  return image_;
+}
+
+// The glyphs' places and sizes go to `laidOut` as soon as they are known, the sheet drawn with
+// them to `drawn` after.
+void TGLBitmapFont::LayOutAndDraw(const std::string& family, bool bold, int pixelHeight,
+                                  const std::vector<TGLCharRange>& ranges, std::promise<TGlyphs>& laidOut,
+                                  std::promise<std::shared_ptr<TGLImage>>& drawn) {
+  TGlyphs glyphs;
+  auto image = std::make_shared<TGLImage>();
+  QFont font(QString::fromStdString(family));
   font.setPixelSize(pixelHeight);
-  font.setBold(bold_);
+  font.setBold(bold);
   font.setStyleHint(QFont::TypeWriter);
   const QFontMetrics metrics(font);
   const int cellH = metrics.height();
 
   std::vector<char32_t> chars;
-  for (const auto& r : ranges_)
+  for (const auto& r : ranges)
     for (char32_t c = r.First; c <= r.Last; ++c) chars.push_back(c);
 
   // Lay the glyphs out in rows of a sheet about 16 characters wide (at least 256 pixels), so a
@@ -36,10 +64,18 @@ TGLBitmapFont::TGLBitmapFont(std::string family, bool bold, int pixelHeight, std
       y += cellH + 1;
     }
     placed.push_back({c, QPoint(x, y)});
-    glyphs_[c] = TGLGlyph{0, 0, 0, 0, w, cellH, w};
+    glyphs[c] = TGLGlyph{0, 0, 0, 0, w, cellH, w};
     x += w + 1;
   }
   const int sheetHeight = y + cellH + 1;
+  for (const auto& [c, at] : placed) {
+    TGLGlyph& g = glyphs[c];
+    g.U0 = float(at.x()) / sheetWidth;
+    g.U1 = float(at.x() + g.Width) / sheetWidth;
+    g.V0 = float(at.y()) / sheetHeight;
+    g.V1 = float(at.y() + g.Height) / sheetHeight;
+  }
+  laidOut.set_value(std::move(glyphs));
 
   QImage sheet(sheetWidth, sheetHeight, QImage::Format_RGBA8888);
   sheet.fill(Qt::black);
@@ -49,25 +85,19 @@ TGLBitmapFont::TGLBitmapFont(std::string family, bool bold, int pixelHeight, std
     p.setPen(Qt::white);
     for (const auto& [c, at] : placed) p.drawText(at.x(), at.y() + metrics.ascent(), QString::fromUcs4(&c, 1));
   }
-  image_->Width = sheetWidth;
-  image_->Height = sheetHeight;
-  image_->Rgba.resize(std::size_t(sheetWidth) * sheetHeight * 4);
+  image->Width = sheetWidth;
+  image->Height = sheetHeight;
+  image->Rgba.resize(std::size_t(sheetWidth) * sheetHeight * 4);
   for (int row = 0; row < sheetHeight; ++row) {
     const uchar* src = sheet.constScanLine(row);
-    std::uint8_t* dst = image_->Rgba.data() + std::size_t(row) * sheetWidth * 4;
+    std::uint8_t* dst = image->Rgba.data() + std::size_t(row) * sheetWidth * 4;
     for (int col = 0; col < sheetWidth; ++col) {
       const uchar intensity = src[col * 4];  // white on black: red equals the intensity
       dst[col * 4 + 0] = dst[col * 4 + 1] = dst[col * 4 + 2] = 255;
       dst[col * 4 + 3] = intensity;
     }
   }
-  for (const auto& [c, at] : placed) {
-    TGLGlyph& g = glyphs_[c];
-    g.U0 = float(at.x()) / sheetWidth;
-    g.U1 = float(at.x() + g.Width) / sheetWidth;
-    g.V0 = float(at.y()) / sheetHeight;
-    g.V1 = float(at.y() + g.Height) / sheetHeight;
-  }
+  drawn.set_value(std::move(image));
 }
 
 std::unique_ptr<TGLBitmapFont> TGLBitmapFont::AtHeight(int pixelHeight) const {
@@ -75,8 +105,9 @@ std::unique_ptr<TGLBitmapFont> TGLBitmapFont::AtHeight(int pixelHeight) const {
 }
 
 const TGLGlyph* TGLBitmapFont::Glyph(char32_t c) const {
-  auto it = glyphs_.find(c);
-  return it == glyphs_.end() ? nullptr : &it->second;
+  const TGlyphs& glyphs = Glyphs();
+  const auto it = glyphs.find(c);
+  return it == glyphs.end() ? nullptr : &it->second;
 }
 
 float TGLBitmapFont::TextWidth(const std::string& utf8) const {

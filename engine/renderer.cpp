@@ -62,6 +62,7 @@ TGLRenderer::TGLRenderer(std::shared_ptr<TGpuResources> resources)
 // Without Release() the context has gone, and this renderer's buffers with it.
 TGLRenderer::~TGLRenderer() {
   for (Buffer* b : {&streamVbo_, &instanceVbo_, &singleInstanceVbo_, &starColorVbo_}) b->Abandon();
+  for (HudQuads& quads : hudQuads_) quads.vbo.Abandon();
 }
 
 void TGLRenderer::Flush() {
@@ -98,6 +99,7 @@ void TGLRenderer::Release() {
   instanceVbo_.Reset();
   singleInstanceVbo_.Reset();
   starColorVbo_.Reset();
+  hudQuads_.clear();
   glDeleteVertexArrays(1, &vao_);
   hudFonts_.Clear();
   resources_->Detach();

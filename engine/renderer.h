@@ -87,7 +87,10 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   void DrawSprites(const TGLDrawList& list, const TRenderPass& pass);
   void DrawParticles(const TGLDrawList& list, int height);
   void DrawHud(const TGLDrawList& list, const TRenderPass& pass, int width, int height);
-  void DrawHudText(const TGLHUDText& text, const std::u32string& chars, glm::vec2 at, float scale);
+  struct HudQuads;
+  void DrawHudText(const TGLHUDText& text, glm::vec2 at, float scale, HudQuads& quads);
+  void UploadHudQuads(HudQuads& quads, std::span<const Vertex> vertices);
+  void DrawHudQuads(HudQuads& quads);
   void SetFrameUniforms(const TGLDrawList& list);
   void BeginPass(const TRenderPass& pass);
   void DrawPass(const TRenderPass& pass, const TGLCamera& camera, int width, int height);
@@ -121,12 +124,26 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   int drawCalls_ = 0;
   std::vector<TGLBaseSceneObject*> idObjects_;  // id − 1 → object, of the latest drawing of ids
 
+  // A heads-up item's quads in a buffer of their own, made again only when what they are made
+  // from changes: a text's characters, font, size, place and colour; a sprite's rectangle.
+  struct HudQuads {
+    struct Source {
+      const void* font = nullptr;  // the text's font and its size drawn (none: a sprite)
+      const void* sizedFont = nullptr;
+      int pixelHeight = 0;
+      glm::vec2 at{0.0f}, half{0.0f};
+      glm::vec4 colour{0.0f};
+      float pixelRatio = 0.0f;
+      bool centred = false;
+      bool operator==(const Source&) const = default;
+    };
+    Source source;
+    std::string utf8;
+    Buffer vbo;
+    GLsizei vertices = -1;  // -1: none made yet
+  };
   // What a frame works in, kept from frame to frame: once their sizes have settled, drawing a
   // frame allocates nothing.
-  struct DecodedText {
-    std::string utf8;
-    std::u32string text;
-  };
   TGLDrawList list_;
   TOpaqueOrder opaqueOrder_;
   TBlendedOrder blendedOrder_;
@@ -135,7 +152,7 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   std::vector<glm::vec4> starColors_;
   std::vector<Vertex> meshVertices_;
   std::vector<std::uint32_t> meshIndices_;
-  std::vector<DecodedText> hudTexts_;  // the frame's heads-up texts in order, decoded when they change
+  std::vector<HudQuads> hudQuads_;  // the frame's heads-up items in order
 };
 
 }  // namespace engine

@@ -38,26 +38,32 @@ void TGLRenderer::DrawHud(const TGLDrawList& list, const TRenderPass& pass, int 
     return glm::vec2(0.0f);
   };
   auto fitted = [&](float fitWidth) { return fitWidth > 0.0f ? std::min(scale, view.x / fitWidth) : scale; };
-  std::size_t texts = 0;
+  std::size_t items = 0;
   for (TGLBaseSceneObject* o : list.hud) {
+    if (hudQuads_.size() <= items) hudQuads_.emplace_back();
+    HudQuads& quads = hudQuads_[items];
     const glm::vec2 position(o->Position());
     if (o->DrawKind() == TGLDrawKind::HUDSprite) {
+      ++items;
       const auto* s = static_cast<const TGLHUDSprite*>(o);
       const float scale = fitted(s->FitWidth);
       const glm::vec2 at = anchorOf(s->Anchor) + position * scale;
       const glm::vec2 h = glm::vec2(s->Width, s->Height) * (0.5f * scale);
-      const Vertex tl{{at - h, 0}, {0, 0, 1}, {0, 0}}, tr{{at.x + h.x, at.y - h.y, 0}, {0, 0, 1}, {1, 0}},
-          br{{at + h, 0}, {0, 0, 1}, {1, 1}}, bl{{at.x - h.x, at.y + h.y, 0}, {0, 0, 1}, {0, 1}};
+      if (const HudQuads::Source source{.at = at, .half = h}; quads.vertices < 0 || quads.source != source) {
+        const Vertex tl{{at - h, 0}, {0, 0, 1}, {0, 0}}, tr{{at.x + h.x, at.y - h.y, 0}, {0, 0, 1}, {1, 0}},
+            br{{at + h, 0}, {0, 0, 1}, {1, 1}}, bl{{at.x - h.x, at.y + h.y, 0}, {0, 0, 1}, {0, 1}};
+        const Vertex corners[] = {tl, tr, br, tl, br, bl};
+        quads.source = source;
+        quads.utf8.clear();
+        UploadHudQuads(quads, corners);
+      }
       st_.mode = kLit;
       ApplyMaterial(s->EffectiveMaterial(), pass);
-      const Vertex corners[] = {tl, tr, br, tl, br, bl};
-      DrawStream(GL_TRIANGLES, corners);
+      DrawHudQuads(quads);
     } else if (const auto* t = static_cast<const TGLHUDText*>(o); t->BitmapFont) {
+      ++items;
       const float scale = fitted(t->FitWidth);
-      if (hudTexts_.size() <= texts) hudTexts_.emplace_back();
-      DecodedText& decoded = hudTexts_[texts++];
-      if (decoded.utf8 != t->Text) decoded = {t->Text, TGLBitmapFont::Decode(t->Text)};
-      DrawHudText(*t, decoded.text, anchorOf(t->Anchor) + position * scale, scale);
+      DrawHudText(*t, anchorOf(t->Anchor) + position * scale, scale, quads);
     }
   }
   glDisable(GL_BLEND);
@@ -66,34 +72,57 @@ void TGLRenderer::DrawHud(const TGLDrawList& list, const TRenderPass& pass, int 
 }
 
 // One line with glyphs drawn at its shown size in device pixels, each glyph's texels on the
-// device's pixels (the line starts on a whole device pixel).
-void TGLRenderer::DrawHudText(const TGLHUDText& text, const std::u32string& chars, glm::vec2 at, float scale) {
+// device's pixels (the line starts on a whole device pixel). Its quads are made when the text,
+// its font, size, place or colour changed since the last frame, else drawn as they were kept.
+void TGLRenderer::DrawHudText(const TGLHUDText& text, glm::vec2 at, float scale, HudQuads& quads) {
   const int pixelHeight = static_cast<int>(std::lround(text.BitmapFont->CharHeight() * scale * pixelRatio_));
   const TGLBitmapFont& font = hudFonts_.At(*text.BitmapFont, pixelHeight);
-  float advance = 0.0f;  // device pixels
-  for (char32_t c : chars)
-    if (const TGLGlyph* g = font.Glyph(c)) advance += static_cast<float>(g->Advance);
-  float x = std::round(at.x * pixelRatio_ - (text.Centred ? advance * 0.5f : 0.0f));
-  const float y0 = std::round(at.y * pixelRatio_);
-  std::vector<Vertex>& quads = stream_;  // kept from frame to frame: a frame allocates nothing
-  quads.clear();
-  const float toView = 1.0f / pixelRatio_;
-  const glm::vec4 colour = text.ModulateColor;
-  for (char32_t c : chars) {
-    const TGLGlyph* g = font.Glyph(c);
-    if (!g) continue;  // characters without a glyph are skipped
-    const float x0 = x * toView, x1 = (x + g->Width) * toView, top = y0 * toView, bottom = (y0 + g->Height) * toView;
-    const Vertex a{{x0, top, 0}, {0, 0, 1}, {g->U0, g->V0}, colour}, b{{x1, top, 0}, {0, 0, 1}, {g->U1, g->V0}, colour},
-        cc{{x1, bottom, 0}, {0, 0, 1}, {g->U1, g->V1}, colour}, d{{x0, bottom, 0}, {0, 0, 1}, {g->U0, g->V1}, colour};
-    quads.insert(quads.end(), {a, b, cc, a, cc, d});
-    x += static_cast<float>(g->Advance);
+  const HudQuads::Source source{text.BitmapFont, &font, pixelHeight, at, {}, text.ModulateColor, pixelRatio_, text.Centred};
+  if (quads.vertices < 0 || quads.source != source || quads.utf8 != text.Text) {
+    const std::u32string chars = TGLBitmapFont::Decode(text.Text);
+    float advance = 0.0f;  // device pixels
+    for (char32_t c : chars)
+      if (const TGLGlyph* g = font.Glyph(c)) advance += static_cast<float>(g->Advance);
+    float x = std::round(at.x * pixelRatio_ - (text.Centred ? advance * 0.5f : 0.0f));
+    const float y0 = std::round(at.y * pixelRatio_);
+    std::vector<Vertex>& vertices = stream_;  // kept from frame to frame
+    vertices.clear();
+    const float toView = 1.0f / pixelRatio_;
+    const glm::vec4 colour = text.ModulateColor;
+    for (char32_t c : chars) {
+      const TGLGlyph* g = font.Glyph(c);
+      if (!g) continue;  // characters without a glyph are skipped
+      const float x0 = x * toView, x1 = (x + g->Width) * toView, top = y0 * toView, bottom = (y0 + g->Height) * toView;
+      const Vertex a{{x0, top, 0}, {0, 0, 1}, {g->U0, g->V0}, colour}, b{{x1, top, 0}, {0, 0, 1}, {g->U1, g->V0}, colour},
+          cc{{x1, bottom, 0}, {0, 0, 1}, {g->U1, g->V1}, colour}, d{{x0, bottom, 0}, {0, 0, 1}, {g->U0, g->V1}, colour};
+      vertices.insert(vertices.end(), {a, b, cc, a, cc, d});
+      x += static_cast<float>(g->Advance);
+    }
+    quads.source = source;
+    quads.utf8 = text.Text;
+    UploadHudQuads(quads, vertices);
   }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   st_.mode = kTextureColor;
   st_.alphaTest = 1;
   glBindTexture(GL_TEXTURE_2D, resources_->TextureOf(font.Image()).id);
-  DrawStream(GL_TRIANGLES, quads);
+  DrawHudQuads(quads);
+}
+
+void TGLRenderer::UploadHudQuads(HudQuads& quads, std::span<const Vertex> vertices) {
+  quads.vertices = static_cast<GLsizei>(vertices.size());
+  if (vertices.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, Name(quads.vbo));
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_DYNAMIC_DRAW);
+}
+
+void TGLRenderer::DrawHudQuads(HudQuads& quads) {
+  if (quads.vertices <= 0) return;
+  BindVertexArrays(Name(quads.vbo));
+  Flush();
+  glDrawArrays(GL_TRIANGLES, 0, quads.vertices);
+  ++drawCalls_;
 }
 
 }  // namespace engine

@@ -89,10 +89,10 @@ TEST_F(BoxFixture, ShowsThePanelAloneInAModalWindowCentredOnTheMainWindow) {
                                 Qt::WindowMaximizeButtonHint})
       EXPECT_FALSE(flags.testFlag(none)) << none;
 
-    EXPECT_EQ(frm.pnl_Info->parentWidget(), box);
-    EXPECT_EQ(frm.pnl_Info->pos(), QPoint(0, 0));
-    EXPECT_TRUE(frm.pnl_Info->isVisible());
-    EXPECT_TRUE(frm.pnl_Info->tfd_1->Running()) << "the advertisement fades while the box is open";
+    EXPECT_EQ(frm.InfoPanel()->parentWidget(), box);
+    EXPECT_EQ(frm.InfoPanel()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(frm.InfoPanel()->isVisible());
+    EXPECT_TRUE(frm.InfoPanel()->tfd_1->Running()) << "the advertisement fades while the box is open";
 
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible()) << "only its button closes the box";
@@ -139,10 +139,10 @@ TEST_F(BoxFixture, OpensAgainAndAgainWithANewWindowEachTimeAndGivesThePanelBack)
     }));
     EXPECT_TRUE(frm.InfoDialog.isNull());
     EXPECT_TRUE(boxes.back().isNull()) << "the box is destroyed once closed";
-    EXPECT_EQ(frm.pnl_Info->parentWidget(), &frm);
-    EXPECT_TRUE(frm.pnl_Info->isHidden());
-    EXPECT_EQ(frm.pnl_Info->pos(), QPoint(0, 0));
-    EXPECT_FALSE(frm.pnl_Info->tfd_1->Running());
+    EXPECT_EQ(frm.InfoPanel()->parentWidget(), &frm);
+    EXPECT_TRUE(frm.InfoPanel()->isHidden());
+    EXPECT_EQ(frm.InfoPanel()->pos(), QPoint(0, 0));
+    EXPECT_FALSE(frm.InfoPanel()->tfd_1->Running());
     EXPECT_TRUE(frm.cad_1->Enabled());
   }
   EXPECT_EQ(boxes.size(), 6u);
@@ -186,7 +186,7 @@ TEST_F(BoxFixture, TheCloseButtonClosesTheBoxAndGivesItsCue) {
   const auto* before = frogs.GetBehaviour<engine::TGLBSoundEmitter>();
   const std::string heardBefore = before ? before->Source.SoundName : std::string();
   ASSERT_TRUE(OpenInfo([&](QDialog* box) {
-    EXPECT_EQ(box->focusWidget(), frm.pnl_Info->bbt_Close) << "the button has the keyboard";
+    EXPECT_EQ(box->focusWidget(), frm.InfoPanel()->bbt_Close) << "the button has the keyboard";
   }));
   EXPECT_TRUE(frm.InfoDialog.isNull());
   const auto* emitter = frogs.GetBehaviour<engine::TGLBSoundEmitter>();

@@ -48,7 +48,7 @@ const Expected kChildren[] = {
 
 struct PanelFixture : ::testing::Test {
   Tfrm_1 frm;
-  TInfoPanel* panel = frm.pnl_Info;
+  TInfoPanel* panel = frm.InfoPanel();
 };
 
 }  // namespace

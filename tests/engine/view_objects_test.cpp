@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <functional>
 
 #include "engine/bitmap_font.h"
 #include "engine/camera.h"
@@ -58,6 +59,7 @@ class ViewObjects : public ::testing::Test {
   TGLCamera* camera = nullptr;
   TGLSceneViewer viewer;
   TGLBitmapFont font{"Courier New", true, 19, {{32, 125}, {U'ő', U'ő'}}};
+  TGLBitmapFont otherFont{"Courier New", false, 19, {{32, 125}, {U'ő', U'ő'}}};
 };
 
 }  // namespace
@@ -88,6 +90,52 @@ TEST_F(ViewObjects, HudTextTakesItsColourFromTheModulateColourAtItsPixelPlace) {
   // Characters without a glyph draw nothing.
   text.Text = "~~~é";
   EXPECT_EQ(Brightest(viewer.GrabFrame(), QRect(0, 0, 200, 150)), QColor(0, 0, 0));
+}
+
+// A view keeps each heads-up item's quads from frame to frame: whatever changed since its last
+// frame, it draws what a view that never saw the earlier state draws.
+TEST_F(ViewObjects, HudItemsChangedBetweenFramesAreDrawnAsAViewNewToThemDrawsThem) {
+  auto& text = AddWhiteText("Idő 00:00", 20, 40);
+  auto& back = scene.Objects().AddNewChild<TGLHUDSprite>("back");
+  back.SetPosition({150, 20, 0});
+  back.Width = back.Height = 20;
+  auto image = std::make_shared<TGLImage>();
+  image->Width = image->Height = 1;
+  image->Rgba = {10, 200, 30, 255};
+  back.Material.Texture.Image = image;
+  back.Material.Texture.Disabled = false;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"the same again", [] {}},
+      {"another text of the same length", [&] { text.Text = "Idő 00:01"; }},
+      {"a shorter text", [&] { text.Text = "Idő"; }},
+      {"no text", [&] { text.Text = ""; }},
+      {"a longer text", [&] { text.Text = "Idő MMMM MM"; }},
+      {"another place", [&] { text.SetPosition({31.5f, 90, 0}); }},
+      {"another colour", [&] { text.ModulateColor = {1.0f, 0.5f, 0.0f, 1.0f}; }},
+      {"centred", [&] { text.Centred = true; }},
+      {"another anchor", [&] { text.Anchor = THUDAnchor::BottomCentre; text.SetPosition({0, -30, 0}); }},
+      {"drawn larger", [&] { viewer.Buffer.HudReferenceHeight = 75.0f; }},
+      {"another font", [&] { text.BitmapFont = &otherFont; }},
+      {"the sprite moved", [&] { back.SetPosition({120, 100, 0}); }},
+      {"the sprite narrower", [&] { back.Width = 8; }},
+  };
+  viewer.GrabFrame();
+  for (const auto& [what, change] : changes) {
+    change();
+    const QImage kept = viewer.GrabFrame();
+    TGLSceneViewer fresh;
+    fresh.Scene = &scene;
+    fresh.Camera = camera;
+    fresh.SetBackgroundColor(Qt::black);
+    fresh.Buffer.HudReferenceHeight = viewer.Buffer.HudReferenceHeight;
+    fresh.resize(viewer.size());
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh, 30000));
+    EXPECT_TRUE(kept == fresh.GrabFrame()) << what;
+  }
 }
 
 TEST_F(ViewObjects, HudSpriteCoversItsRectangleCentredOnItsPosition) {

@@ -171,6 +171,8 @@ TEST_F(LanguageWindow, ChoosingALanguageRenamesTheWindowAtOnce) {
   EXPECT_EQ(frm->Pond->htx_1->Text, "Vumli " + std::to_string(frm->FrogCount()));
   // Every item of the menus renamed: in German none keeps its Hungarian text but the words
   // that stay the same and the languages' own names.
+  frm->InfoPanel();  // the boxes made in Hungarian: the switch renames them
+  frm->RulesPanel();
   const QStringList hungarian = ItemTexts(*frm->menuBar());
   ItemNamed(*languages, "Deutsch")->trigger();
   QCoreApplication::processEvents();
@@ -185,9 +187,9 @@ TEST_F(LanguageWindow, ChoosingALanguageRenamesTheWindowAtOnce) {
   EXPECT_EQ(frm->New1->text(), "Új játék");
   ItemNamed(*languages, "Deutsch")->trigger();
   QCoreApplication::processEvents();
-  EXPECT_EQ(frm->pnl_Info->bbt_Close->text(), "Schließen") << "the boxes renamed too";
-  EXPECT_EQ(frm->pnl_Info->url_EMail->text(), "Brauchen auch Sie Software nach Maß,");
-  EXPECT_EQ(frm->pnl_Rules->bbt_Close->text(), "Schließen");
+  EXPECT_EQ(frm->InfoPanel()->bbt_Close->text(), "Schließen") << "the boxes renamed too";
+  EXPECT_EQ(frm->InfoPanel()->url_EMail->text(), "Brauchen auch Sie Software nach Maß,");
+  EXPECT_EQ(frm->RulesPanel()->bbt_Close->text(), "Schließen");
   EXPECT_EQ(QString::fromStdString(frm->Pond->stx_GameOver->Text()), "Spiel vorbei");
   auto* filter = frm->OD1()->findChild<QComboBox*>("fileTypeCombo");
   ASSERT_NE(filter, nullptr);
@@ -235,7 +237,7 @@ TEST_F(LanguageWindow, TheSceneAndTheBoxesSpeakItToo) {
   EXPECT_EQ(SolvableSignText({TSolvableState::Unreachable, 4}), Shown("legalább 4 béka", "at least 4 frogs"));
   EXPECT_TRUE(DamagedArchiveText().startsWith(Shown("Sérült adatfile !", "Damaged data file!")));
   EXPECT_TRUE(RulesText().startsWith(Shown("Egy béka átugorhatja", "A frog may jump over")));
-  EXPECT_EQ(frm->pnl_Info->bbt_Close->text(), Shown("Bezár", "Close"));
+  EXPECT_EQ(frm->InfoPanel()->bbt_Close->text(), Shown("Bezár", "Close"));
 }
 
 // Qt's own texts in the file dialog come from Qt's translation for the same language.

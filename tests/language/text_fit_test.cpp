@@ -129,14 +129,14 @@ void CheckCaptions(const QWidget& box, const char* name, Misfits& misfits) {
 
 // The window's own boxes, named again in the language installed.
 void CheckBoxes(Tfrm_1& frm, Misfits& misfits) {
-  TInfoPanel* info = frm.pnl_Info;
+  TInfoPanel* info = frm.InfoPanel();
   CheckCaptions(*info, "about box", misfits);
   const QFontMetrics faderFont(info->tfd_1->font());
   for (const QString& line : info_texts::Advertising())
     misfits.Check("about box, fading line", line,
                   faderFont.boundingRect(QRect(0, 0, info->tfd_1->width(), 1000), Qt::AlignCenter | Qt::TextWordWrap, line).height(),
                   info->tfd_1->height());
-  TRulesPanel* rules = frm.pnl_Rules;
+  TRulesPanel* rules = frm.RulesPanel();
   CheckCaptions(*rules, "rules box", misfits);
   for (TBoardKind kind : {TBoardKind::Square, TBoardKind::Diagonal, TBoardKind::Triangular})
     for (std::optional<int> target : {std::optional<int>(CellIndex(5, 5)), std::optional<int>(CellIndex(4, 4)),

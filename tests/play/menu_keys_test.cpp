@@ -50,8 +50,8 @@ class MenuKeys : public PlayWindow {
         dialog->reject();
         return;
       }
-      seen.rulesShown = frm->pnl_Rules->parentWidget() == modal && frm->pnl_Rules->isVisible();
-      QTest::mouseClick(frm->pnl_Rules->bbt_Close, Qt::LeftButton);
+      seen.rulesShown = frm->RulesPanel()->parentWidget() == modal && frm->RulesPanel()->isVisible();
+      QTest::mouseClick(frm->RulesPanel()->bbt_Close, Qt::LeftButton);
     });
     poll.start();
     press();
@@ -90,10 +90,10 @@ TEST_F(MenuKeys, F1AndTheMenuItemShowTheRulesWhileTheSceneStandsStill) {
     EXPECT_TRUE(rules.rulesShown);
     EXPECT_TRUE(rules.sceneStood);
     EXPECT_TRUE(frm->cad_1->Enabled()) << "the scene goes on once the box is closed";
-    EXPECT_EQ(frm->pnl_Rules->parentWidget(), frm.get()) << "the panel comes back to the window";
-    EXPECT_FALSE(frm->pnl_Rules->isVisible());
+    EXPECT_EQ(frm->RulesPanel()->parentWidget(), frm.get()) << "the panel comes back to the window";
+    EXPECT_FALSE(frm->RulesPanel()->isVisible());
   }
-  EXPECT_TRUE(frm->pnl_Rules->lbl_Rules->text().contains(QString::fromUtf8("átugorhatja")));
+  EXPECT_TRUE(frm->RulesPanel()->lbl_Rules->text().contains(QString::fromUtf8("átugorhatja")));
 }
 
 // The rules box says what a jump is on the board in play.
@@ -107,9 +107,9 @@ TEST_F(MenuKeys, TheRulesTellTheJumpsOfTheBoardsKind) {
   for (const auto& c : cases) {
     frm->StartGame(DefaultLayout, {"", CellIndex(5, 5), c.kind});
     ASSERT_TRUE(Press([&] { Key(Qt::Key_F1); }).seen);
-    const QString text = frm->pnl_Rules->lbl_Rules->text();
+    const QString text = frm->RulesPanel()->lbl_Rules->text();
     EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << BoardKindWord(c.kind) << ": " << text.toStdString();
-    EXPECT_GE(frm->pnl_Rules->height(), frm->pnl_Rules->lbl_Rules->geometry().bottom()) << "the text fits the box";
+    EXPECT_GE(frm->RulesPanel()->height(), frm->RulesPanel()->lbl_Rules->geometry().bottom()) << "the text fits the box";
   }
 }
 
@@ -125,7 +125,7 @@ TEST_F(MenuKeys, TheRulesTellTheGoalOfTheBoard) {
   for (const auto& c : cases) {
     frm->StartGame(DefaultLayout, c.board);
     ASSERT_TRUE(Press([&] { Key(Qt::Key_F1); }).seen);
-    const QString text = frm->pnl_Rules->lbl_Rules->text();
+    const QString text = frm->RulesPanel()->lbl_Rules->text();
     EXPECT_TRUE(text.endsWith(QString::fromUtf8(c.says))) << c.board.Name << ": " << text.toStdString();
     EXPECT_EQ(text.contains(QString::fromUtf8("középső")), c.board.Target == CellIndex(5, 5)) << c.board.Name;
   }

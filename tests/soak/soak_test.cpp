@@ -139,7 +139,7 @@ class Soak : public DrivenWindow {
     QTimer::singleShot(800, [this] {
       if (!WaitFor([&] { return frm->InfoDialog && frm->InfoDialog->isVisible(); }, 5000)) return;
       QTest::qWait(300);
-      QPushButton* close = frm->pnl_Info->bbt_Close;
+      QPushButton* close = frm->InfoPanel()->bbt_Close;
       XClick(close->mapToGlobal(close->rect().center()));
     });
     XClick(frm->menuBar()->mapToGlobal(frm->menuBar()->actionGeometry(frm->Info1).center()));
