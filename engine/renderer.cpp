@@ -59,9 +59,11 @@ void AppendSkyBands(const TGLSkyDome& dome, std::vector<V>& out) {
 
 TGLRenderer::TGLRenderer(std::shared_ptr<TGpuResources> resources)
     : resources_(resources ? std::move(resources) : std::make_shared<TGpuResources>()) {}
-// Without Release() the context has gone, and this renderer's buffers with it.
+// Without Release(), and its context not current, the context has gone (or will go before
+// another one can use these names): its own objects go with it.
 TGLRenderer::~TGLRenderer() {
-  for (Buffer* b : {&streamVbo_, &instanceVbo_, &singleInstanceVbo_, &starColorVbo_}) b->Abandon();
+  if (initialized_ && context_ && context_ == QOpenGLContext::currentContext()) Release();
+  std::apply([](auto&... object) { (object.Abandon(), ...); }, OwnObjects());
 }
 
 void TGLRenderer::Flush() {
@@ -84,29 +86,25 @@ void TGLRenderer::Init() {
     return;
   }
   initializeOpenGLFunctions();
-  const QOpenGLContext* context = QOpenGLContext::currentContext();
+  context_ = QOpenGLContext::currentContext();
   // A store from contexts this one does not share with is of no use here: start one of its own.
-  if (context && !resources_->UsableIn(*context)) resources_ = std::make_shared<TGpuResources>();
+  if (context_ && !resources_->UsableIn(*context_)) resources_ = std::make_shared<TGpuResources>();
   resources_->Attach();
-  glGenVertexArrays(1, &vao_);
   initialized_ = true;
+}
+
+void TGLRenderer::ForgetGoneOwners() {
+  hudFonts_.ForgetGoneFonts();  // first: their images go now, and their textures below
+  resources_->ForgetGoneOwners();
 }
 
 void TGLRenderer::Release() {
   if (!initialized_) return;
-  streamVbo_.Reset();
-  instanceVbo_.Reset();
-  singleInstanceVbo_.Reset();
-  starColorVbo_.Reset();
-  glDeleteVertexArrays(1, &vao_);
+  std::apply([](auto&... object) { (object.Reset(), ...); }, OwnObjects());
+  pickWidth_ = pickHeight_ = 0;
   hudFonts_.Clear();
-  resources_->Detach();
-  if (pickFbo_) {
-    glDeleteFramebuffers(1, &pickFbo_);
-    glDeleteRenderbuffers(1, &pickColor_);
-    glDeleteRenderbuffers(1, &pickDepth_);
-    pickFbo_ = 0;
-  }
+  resources_->Detach();  // frees the fonts' textures, and everything when no other renderer draws
+  context_ = nullptr;
   initialized_ = false;
 }
 
@@ -257,8 +255,8 @@ void TGLRenderer::ApplyMaterial(const TGLMaterial& m, bool picking) {
   st_.textured = textured;
   st_.opaqueDecal = false;
   if (textured) {
-    const TGpuResources::Texture& t = resources_->TextureOf(m.Texture.Image);
-    glBindTexture(GL_TEXTURE_2D, t.id);
+    const TGpuResources::Texture& t = resources_->TextureOf(*m.Texture.Image);
+    glBindTexture(GL_TEXTURE_2D, t.Id());
     st_.opaqueDecal = t.opaque;
   }
 }
@@ -447,7 +445,7 @@ void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width,
   proj_ = camera.ProjectionMatrix(width, height, pixelRatio_);
   BuildDrawList(list_, scene, camera, proj_ * view_, !picking);
   const TGLDrawList& list = list_;
-  glBindVertexArray(vao_);
+  glBindVertexArray(Name(vao_));
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -493,7 +491,7 @@ void TGLRenderer::Render(TGLScene& scene, const TGLCamera& camera, const TGLRend
                settings.BackgroundColor.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   idObjects_.clear();
-  resources_->ForgetGoneOwners();
+  ForgetGoneOwners();
   DrawScene(scene, camera, width, height, false);
 }
 
@@ -504,23 +502,18 @@ TGLBaseSceneObject* TGLRenderer::Pick(TGLScene& scene, const TGLCamera& camera, 
   Init();
   pixelRatio_ = pixelRatio > 0.0f ? pixelRatio : 1.0f;
   if (width <= 0 || height <= 0) return nullptr;
-  if (!pickFbo_ || pickWidth_ != width || pickHeight_ != height) {
-    if (!pickFbo_) {
-      glGenFramebuffers(1, &pickFbo_);
-      glGenRenderbuffers(1, &pickColor_);
-      glGenRenderbuffers(1, &pickDepth_);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, pickColor_);
+  if (!pickFbo_.Id() || pickWidth_ != width || pickHeight_ != height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, Name(pickColor_));
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, pickDepth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, Name(pickDepth_));
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, pickFbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pickColor_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pickDepth_);
+    glBindFramebuffer(GL_FRAMEBUFFER, Name(pickFbo_));
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pickColor_.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, pickDepth_.Id());
     pickWidth_ = width;
     pickHeight_ = height;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, pickFbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, pickFbo_.Id());
   glViewport(0, 0, width, height);
   const int gx = std::clamp(x - 1, 0, width - 1), gy = std::clamp(height - 1 - y - 1, 0, height - 1);
   const int gw = std::min(3, width - gx), gh = std::min(3, height - gy);

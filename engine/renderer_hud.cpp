@@ -92,7 +92,7 @@ void TGLRenderer::DrawHudText(const TGLHUDText& text, const std::u32string& char
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   st_.mode = kTextureColor;
   st_.alphaTest = 1;
-  glBindTexture(GL_TEXTURE_2D, resources_->TextureOf(font.Image()).id);
+  glBindTexture(GL_TEXTURE_2D, resources_->TextureOf(*font.Image()).Id());
   DrawStream(GL_TRIANGLES, quads);
 }
 
