@@ -113,6 +113,7 @@ class GpuStore : public ::testing::Test {
 
   QColor CentreColour() { return viewer->GrabFrame().pixelColor(100, 75); }
 
+  TOneSlot imageSlot;  // before the scene: it outlives any image the scene still holds
   TGLScene scene;
   TGLCamera* camera = nullptr;
   std::unique_ptr<TGLSceneViewer> viewer;
@@ -157,16 +158,15 @@ TEST_F(GpuStore, TexturesAndMeshesOfOwnersThatHaveGoneAreFreed) {
 // picture, not the texture of the one before.
 TEST_F(GpuStore, AnImageMadeWhereAGoneOneLayGetsItsOwnTexture) {
   ASSERT_NO_FATAL_FAILURE(Show());
-  TOneSlot slot;
-  auto red = std::allocate_shared<TGLImage>(TOneSlotAllocator<TGLImage>(slot), SolidPixels(255, 0, 0));
+  auto red = std::allocate_shared<TGLImage>(TOneSlotAllocator<TGLImage>(imageSlot), SolidPixels(255, 0, 0));
   const TGLImage* place = red.get();
   TGLFreeForm& square = TexturedSquare(red);
   ASSERT_EQ(CentreColour(), QColor(255, 0, 0));
   const std::size_t textures = viewer->Resources()->TextureCount();
   square.Material.Texture.Image.reset();
   red.reset();
-  ASSERT_FALSE(slot.taken) << "nothing keeps the red image";
-  auto blue = std::allocate_shared<TGLImage>(TOneSlotAllocator<TGLImage>(slot), SolidPixels(0, 0, 255));
+  ASSERT_FALSE(imageSlot.taken) << "nothing keeps the red image";
+  auto blue = std::allocate_shared<TGLImage>(TOneSlotAllocator<TGLImage>(imageSlot), SolidPixels(0, 0, 255));
   ASSERT_EQ(blue.get(), place);
   square.Material.Texture.Image = blue;
   EXPECT_EQ(CentreColour(), QColor(0, 0, 255));
