@@ -18,7 +18,7 @@ struct TGLImage {
   int Width = 0;
   int Height = 0;
   std::vector<std::uint8_t> Rgba;
-  TGpuKey GpuKey;  // its texture's in the GPU store
+  TGpuKey GpuKey;  // what the GPU store knows its texture by
 };
 
 enum class TBlendingMode { bmOpaque, bmAdditive };
