@@ -17,6 +17,7 @@
 #include "engine/bitmap_font.h"
 #include "engine/camera.h"
 #include "engine/full_screen_viewer.h"
+#include "engine/renderer.h"
 #include "engine/scene.h"
 #include "engine/scene_viewer.h"
 #include "engine/sky_dome.h"
@@ -227,4 +228,26 @@ TEST_F(GpuStore, TheWindowAndFullScreenViewsShareOneStoreAndLeaveNothingBehind) 
     if (!before.contains(name)) left.insert(name);
   EXPECT_TRUE(left.empty()) << left.size() << " GL objects left, the first '" << left.begin()->first << "' "
                             << left.begin()->second;
+}
+
+// A renderer that goes without being released, its context current (as one made for a single
+// picture may), releases itself: the store no longer counts it, and frees everything once the
+// views have gone.
+TEST_F(GpuStore, ARendererDestroyedWithItsContextCurrentReleasesItself) {
+  ASSERT_NO_FATAL_FAILURE(Show());
+  TexturedSquare(std::make_shared<TGLImage>(SolidPixels(0, 255, 0)));
+  viewer->GrabFrame();
+  const std::shared_ptr<TGpuResources> store = viewer->Resources();
+  viewer->Surface().makeCurrent();
+  {
+    TGLRenderer renderer(store);
+    renderer.Render(scene, *camera, viewer->Buffer, 200, 150, viewer->Surface().defaultFramebufferObject());
+    EXPECT_EQ(store->Users(), 2);
+  }
+  EXPECT_EQ(store->Users(), 1);
+  viewer->Surface().doneCurrent();
+  viewer.reset();
+  EXPECT_EQ(store->Users(), 0);
+  EXPECT_EQ(store->TextureCount(), 0u);
+  EXPECT_EQ(store->MeshCount(), 0u);
 }
