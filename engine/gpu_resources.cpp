@@ -36,16 +36,14 @@ TGpuResources::TGpuResources() = default;
 // Without a context of the group current, the group's objects went with its contexts.
 TGpuResources::~TGpuResources() {
   const QOpenGLContext* current = QOpenGLContext::currentContext();
-  if (!group_ || !current || current->shareGroup() != group_) {
-    for (auto& [key, m] : meshes_) {
-      m.vbo.Abandon();
-      m.ibo.Abandon();
-    }
-    for (auto& [key, sky] : skies_) {
-      sky.bands.Abandon();
-      sky.stars.Abandon();
-    }
-  }
+  if (!group_ || !current || current->shareGroup() != group_) Abandon();
+}
+
+void TGpuResources::Abandon() {
+  for (auto& [key, m] : meshes_) AbandonAll(m.vbo, m.ibo);
+  for (auto& [key, sky] : skies_) AbandonAll(sky.bands, sky.stars);
+  for (auto& [key, t] : textures_) t.object.Abandon();
+  programs_.Abandon();
 }
 
 TGpuResources::Mesh& TGpuResources::MeshOf(const TGLBaseSceneObject& owner) {
@@ -64,6 +62,7 @@ void TGpuResources::ForgetGoneOwners() {
   const auto gone = [](const auto& entry) { return entry.second.owner.expired(); };
   std::erase_if(meshes_, gone);
   std::erase_if(skies_, gone);
+  std::erase_if(textures_, gone);
 }
 
 bool TGpuResources::UsableIn(const QOpenGLContext& context) const {
@@ -83,36 +82,35 @@ void TGpuResources::Attach() {
 }
 
 void TGpuResources::Detach() {
+  FollowCurrentContext();
+  ForgetGoneOwners();  // a renderer's own heads-up fonts, put away in its Release()
   if (users_ > 0 && --users_ == 0) Release();
 }
 
 void TGpuResources::Release() {
-  FollowCurrentContext();
-  meshes_.clear();  // their buffers deleted with them
+  meshes_.clear();  // their GL objects deleted with them
   skies_.clear();
-  for (auto& [image, t] : textures_) glDeleteTextures(1, &t.id);
   textures_.clear();
   programs_.Release();
   group_ = nullptr;  // the next user may come from another share group
 }
 
-const TGpuResources::Texture& TGpuResources::TextureOf(const std::shared_ptr<const TGLImage>& image) {
-  auto it = textures_.find(image.get());
-  if (it != textures_.end()) return it->second;
-  Texture t;
-  t.image = image;
+const TGpuResources::Texture& TGpuResources::TextureOf(const TGLImage& image) {
+  const std::shared_ptr<const int>& key = image.GpuKey.Get();
+  Texture& t = textures_[key.get()];
+  if (!t.owner.expired()) return t;
+  t.owner = key;
   t.opaque = true;
-  for (std::size_t i = 3; i < image->Rgba.size() && t.opaque; i += 4) t.opaque = image->Rgba[i] == 255;
-  glGenTextures(1, &t.id);
-  glBindTexture(GL_TEXTURE_2D, t.id);
+  for (std::size_t i = 3; i < image.Rgba.size() && t.opaque; i += 4) t.opaque = image.Rgba[i] == 255;
+  glBindTexture(GL_TEXTURE_2D, t.object.Id(*this));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width, image->Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image->Rgba.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.Width, image.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.Rgba.data());
   // The smaller levels are made here: the software driver's own mipmap generation compiles and
   // runs a drawing pipeline for it, a good part of the game's start-up.
   TGLImage level;
   int mipLevel = 1;
-  const bool empty = image->Width <= 0 || image->Height <= 0;
-  for (const TGLImage* above = image.get(); !empty && (above->Width > 1 || above->Height > 1); above = &level) {
+  const bool empty = image.Width <= 0 || image.Height <= 0;
+  for (const TGLImage* above = &image; !empty && (above->Width > 1 || above->Height > 1); above = &level) {
     level = HalfSize(*above);
     glTexImage2D(GL_TEXTURE_2D, mipLevel++, GL_RGBA8, level.Width, level.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  level.Rgba.data());
@@ -123,14 +121,7 @@ const TGpuResources::Texture& TGpuResources::TextureOf(const std::shared_ptr<con
   // Bilinear within the nearest mipmap level: blending two levels costs the software rasteriser
   // about a tenth of a game frame (most of it on the water), for no difference one can see here.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-  return textures_[image.get()] = t;
-}
-
-void TGpuResources::ForgetTexture(const TGLImage& image) {
-  const auto it = textures_.find(&image);
-  if (it == textures_.end()) return;
-  glDeleteTextures(1, &it->second.id);
-  textures_.erase(it);
+  return t;
 }
 
 }  // namespace engine

@@ -5,13 +5,17 @@
 // instead of uploading and compiling everything again. Vertex arrays and framebuffers are not
 // shared between contexts: each renderer keeps its own.
 //
-// Every renderer that draws with the store attaches while its context is current and detaches
-// in its Release(); the last one to detach frees the GL objects, its context still current.
+// Each object belongs to an owner: a scene object's mesh, a sky dome's bands and stars, an
+// image's texture are known by the owner's GpuKey, and freed at the next frame (or Detach) after
+// the owner has gone. Every renderer that draws with the store attaches while its context is
+// current and detaches in its Release(); the last one to detach frees every GL object, its
+// context still current. A store that goes while no context of its group is current abandons
+// its objects: they went with the contexts.
 #include <QPointer>
 #include <map>
 #include <memory>
 
-#include "engine/gl_buffer.h"
+#include "engine/gl_objects.h"
 #include "engine/material.h"
 #include "engine/shader_programs.h"
 #include "engine/shared_gl_functions.h"
@@ -47,9 +51,10 @@ class TGpuResources : protected TSharedGLFunctions {
     float pixelRatio = 0.0f;
   };
   struct Texture {
-    std::shared_ptr<const TGLImage> image;  // kept alive while its texture is cached
-    GLuint id = 0;
-    bool opaque = false;                    // every texel has alpha 1
+    std::weak_ptr<const int> owner;  // the image's GpuKey
+    TGLTextureObject object;
+    bool opaque = false;  // every texel has alpha 1
+    GLuint Id() const { return object.Id(); }
   };
 
   TGpuResources();
@@ -70,28 +75,31 @@ class TGpuResources : protected TSharedGLFunctions {
   // The slot of a free form's, space text's or height field's mesh; the renderer uploads into it.
   Mesh& MeshOf(const TGLBaseSceneObject& owner);
   Sky& SkyOf(const TGLSkyDome& dome);
-  // Frees the meshes and skies of objects that have gone (a context of the share group current).
+  // Frees the meshes, skies and textures of owners that have gone (a context of the share group
+  // current).
   void ForgetGoneOwners();
   // Makes a buffer's name in the share group.
   GLuint BufferId(TGLBuffer& buffer) { return buffer.Id(*this); }
   // The image's texture with its mipmap chain, uploaded at its first use.
-  const Texture& TextureOf(const std::shared_ptr<const TGLImage>& image);
-  // Frees the image's texture, if it has one (a context of the share group current).
-  void ForgetTexture(const TGLImage& image);
+  const Texture& TextureOf(const TGLImage& image);
   TShaderPrograms& Programs() { return programs_; }
 
   int Users() const { return users_; }
   std::size_t TextureCount() const { return textures_.size(); }
   std::size_t MeshCount() const { return meshes_.size(); }
+  std::size_t SkyCount() const { return skies_.size(); }
 
  private:
   void Release();
+  void Abandon();
 
   int users_ = 0;
   QPointer<QOpenGLContextGroup> group_;  // the share group the objects live in, once any exist
-  std::map<const int*, Mesh> meshes_;  // by the owner's GpuKey
+  // Each by the address of its owner's GpuKey, which no new key can take while the entry's weak
+  // reference holds it.
+  std::map<const int*, Mesh> meshes_;
   std::map<const int*, Sky> skies_;
-  std::map<const TGLImage*, Texture> textures_;
+  std::map<const int*, Texture> textures_;
   TShaderPrograms programs_;
 };
 

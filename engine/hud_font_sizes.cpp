@@ -9,24 +9,20 @@ THudFontSizes::~THudFontSizes() = default;
 const TGLBitmapFont& THudFontSizes::At(const TGLBitmapFont& font, int pixelHeight) {
   pixelHeight = std::clamp(pixelHeight, 1, kLargest);
   if (pixelHeight == font.CharHeight()) return font;
+  const std::shared_ptr<const int>& base = font.Image()->GpuKey.Get();
   const auto found = std::find_if(made_.begin(), made_.end(),
-                                  [&](const TMade& m) { return m.base == &font && m.pixelHeight == pixelHeight; });
+                                  [&](const TMade& m) { return m.base.lock() == base && m.pixelHeight == pixelHeight; });
   if (found != made_.end()) {
     std::rotate(made_.begin(), found, found + 1);
   } else {
-    made_.insert(made_.begin(), TMade{&font, pixelHeight, font.AtHeight(pixelHeight)});
-    while (made_.size() > kKept) {
-      if (dropped_ && made_.back().font->Image()) dropped_(*made_.back().font->Image());
-      made_.pop_back();
-    }
+    made_.insert(made_.begin(), TMade{base, pixelHeight, font.AtHeight(pixelHeight)});
+    if (made_.size() > kKept) made_.pop_back();
   }
   return *made_.front().font;
 }
 
-void THudFontSizes::Clear() {
-  for (const TMade& m : made_)
-    if (dropped_ && m.font->Image()) dropped_(*m.font->Image());
-  made_.clear();
+void THudFontSizes::ForgetGoneFonts() {
+  std::erase_if(made_, [](const TMade& m) { return m.base.expired(); });
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // The glyphs a view draws its heads-up texts with: each font at the size the view shows it, made
 // when first wanted. Only the few sizes used last are kept, so resizing a view through many
-// heights holds no more than those.
-#include <functional>
+// heights holds no more than those; a size put away takes its glyphs' image with it, and the
+// GPU store frees that image's texture at its next frame.
 #include <memory>
 #include <vector>
 
@@ -12,16 +12,17 @@ namespace engine {
 
 class THudFontSizes {
  public:
-  // Called with the image of a font put away, whose texture is then of no more use.
-  explicit THudFontSizes(std::function<void(const TGLImage&)> dropped) : dropped_(std::move(dropped)) {}
+  THudFontSizes() = default;
   ~THudFontSizes();
   THudFontSizes(const THudFontSizes&) = delete;
   THudFontSizes& operator=(const THudFontSizes&) = delete;
 
   // `font` with glyphs pixelHeight high: the font itself at its own height.
   const TGLBitmapFont& At(const TGLBitmapFont& font, int pixelHeight);
-  // Puts every made size away (their textures go with them).
-  void Clear();
+  // Puts away the sizes of fonts that have gone.
+  void ForgetGoneFonts();
+  // Puts every made size away.
+  void Clear() { made_.clear(); }
   std::size_t Count() const { return made_.size(); }
 
   static constexpr std::size_t kKept = 4;
@@ -29,11 +30,12 @@ class THudFontSizes {
 
  private:
   struct TMade {
-    const TGLBitmapFont* base;
+    // The font it was made from, known by its image's key: a font that has gone, and another
+    // made where it lay, are told apart.
+    std::weak_ptr<const int> base;
     int pixelHeight;
     std::unique_ptr<TGLBitmapFont> font;
   };
-  std::function<void(const TGLImage&)> dropped_;
   std::vector<TMade> made_;  // the latest used first
 };
 

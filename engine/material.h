@@ -7,13 +7,18 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/gpu_key.h"
+
 namespace engine {
 
-// A decoded image, RGBA 8 bits per channel, top row first.
+// A decoded image, RGBA 8 bits per channel, top row first. Its texture is uploaded once and
+// freed after the image goes: an image given new pixels in place keeps its old texture, so a
+// changed picture is a new image (or one assigned anew, which takes a new key).
 struct TGLImage {
   int Width = 0;
   int Height = 0;
   std::vector<std::uint8_t> Rgba;
+  TGpuKey GpuKey;  // what the GPU store knows its texture by
 };
 
 enum class TBlendingMode { bmOpaque, bmAdditive };

@@ -59,9 +59,11 @@ void AppendSkyBands(const TGLSkyDome& dome, std::vector<V>& out) {
 
 TGLRenderer::TGLRenderer(std::shared_ptr<TGpuResources> resources)
     : resources_(resources ? std::move(resources) : std::make_shared<TGpuResources>()) {}
-// Without Release() the context has gone, and this renderer's buffers with it.
+// Without Release(), and its context not current, the context has gone (or will go before
+// another one can use these names): its own objects go with it.
 TGLRenderer::~TGLRenderer() {
-  for (Buffer* b : {&streamVbo_, &instanceVbo_, &singleInstanceVbo_, &starColorVbo_}) b->Abandon();
+  if (initialized_ && context_ && context_ == QOpenGLContext::currentContext()) Release();
+  std::apply([](auto&... object) { (object.Abandon(), ...); }, OwnObjects());
   for (HudQuads& quads : hudQuads_) quads.vbo.Abandon();
 }
 
@@ -85,24 +87,25 @@ void TGLRenderer::Init() {
     return;
   }
   initializeOpenGLFunctions();
-  const QOpenGLContext* context = QOpenGLContext::currentContext();
+  context_ = QOpenGLContext::currentContext();
   // A store from contexts this one does not share with is of no use here: start one of its own.
-  if (context && !resources_->UsableIn(*context)) resources_ = std::make_shared<TGpuResources>();
+  if (context_ && !resources_->UsableIn(*context_)) resources_ = std::make_shared<TGpuResources>();
   resources_->Attach();
-  glGenVertexArrays(1, &vao_);
   initialized_ = true;
+}
+
+void TGLRenderer::ForgetGoneOwners() {
+  hudFonts_.ForgetGoneFonts();  // first: their images go now, and their textures below
+  resources_->ForgetGoneOwners();
 }
 
 void TGLRenderer::Release() {
   if (!initialized_) return;
-  streamVbo_.Reset();
-  instanceVbo_.Reset();
-  singleInstanceVbo_.Reset();
-  starColorVbo_.Reset();
-  hudQuads_.clear();
-  glDeleteVertexArrays(1, &vao_);
+  std::apply([](auto&... object) { (object.Reset(), ...); }, OwnObjects());
+  hudQuads_.clear();  // their buffers deleted with them
   hudFonts_.Clear();
-  resources_->Detach();
+  resources_->Detach();  // frees the fonts' textures, and everything when no other renderer draws
+  context_ = nullptr;
   initialized_ = false;
 }
 
@@ -250,8 +253,8 @@ void TGLRenderer::ApplyMaterial(const TGLMaterial& m, const TRenderPass& pass) {
   st_.textured = textured;
   st_.opaqueDecal = false;
   if (textured) {
-    const TGpuResources::Texture& t = resources_->TextureOf(m.Texture.Image);
-    glBindTexture(GL_TEXTURE_2D, t.id);
+    const TGpuResources::Texture& t = resources_->TextureOf(*m.Texture.Image);
+    glBindTexture(GL_TEXTURE_2D, t.Id());
     st_.opaqueDecal = t.opaque;
   }
 }
@@ -440,7 +443,7 @@ void TGLRenderer::DrawScene(TGLScene& scene, const TGLCamera& camera, int width,
   view_ = camera.ViewMatrix();
   proj_ = camera.ProjectionMatrix(width, height, pixelRatio_);
   BuildDrawList(list_, scene, camera, proj_ * view_, beforeRender);
-  glBindVertexArray(vao_);
+  glBindVertexArray(Name(vao_));
   glActiveTexture(GL_TEXTURE0);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -468,7 +471,7 @@ void TGLRenderer::Render(TGLScene& scene, const TGLCamera& camera, const TGLRend
   glClearColor(settings.BackgroundColor.r, settings.BackgroundColor.g, settings.BackgroundColor.b,
                settings.BackgroundColor.a);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  resources_->ForgetGoneOwners();
+  ForgetGoneOwners();
   DrawScene(scene, camera, width, height, true, kFramePasses);
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 // Draws a scene through a camera with OpenGL 3.3 core, as a picture or as object ids.
-// Create and use it only while its context is current; Release() before the context goes.
+// Create and use it only while its context is current; Release() before the context goes (a
+// renderer destroyed without it releases its objects when its context is current, and abandons
+// them when that has gone).
 // Meshes, textures and shader programs come from a store that renderers in contexts of one share
 // group may have in common (gpu_resources.h).
 #include <QOpenGLFunctions_3_3_Core>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <random>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -16,7 +20,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/draw_list.h"
-#include "engine/gl_buffer.h"
+#include "engine/gl_objects.h"
 #include "engine/material.h"
 #include "engine/gpu_resources.h"
 #include "engine/height_field.h"
@@ -69,11 +73,14 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
 
  private:
   using GpuMesh = TGpuResources::Mesh;
-  using Buffer = TGLBufferOf<QOpenGLFunctions_3_3_Core>;
+  using Functions = QOpenGLFunctions_3_3_Core;
+  using Buffer = TGLBufferOf<Functions>;
   struct Vertex;
   struct Instance;
 
   void Init();
+  // Frees what belongs to owners that have gone: the store's objects, the heads-up fonts' sizes.
+  void ForgetGoneOwners();
   GpuMesh* MeshFor(const TGLBaseSceneObject& geometryOwner);
   const TGpuResources::Sky& SkyFor(const TGLSkyDome& dome);
   void UploadMesh(GpuMesh& gpu, const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
@@ -99,7 +106,12 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   void DrawScene(TGLScene& scene, const TGLCamera& camera, int width, int height, bool beforeRender,
                  std::span<const TRenderPass> passes);
   float IdOf(TGLBaseSceneObject* o);
-  GLuint Name(Buffer& buffer) { return buffer.Id(*this); }
+  template <class Kind>
+  GLuint Name(TGLObject<Functions, Kind>& object) { return object.Id(*this); }
+  // Every GL object of this renderer's own (not the store's), for Release() and the destructor.
+  auto OwnObjects() {
+    return std::tie(vao_, streamVbo_, instanceVbo_, singleInstanceVbo_, starColorVbo_);
+  }
   void Flush();  // selects the shader variant for st_ and loads its uniforms
 
   bool initialized_ = false;
@@ -110,8 +122,10 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   };
   ShaderState st_;
   std::shared_ptr<TGpuResources> resources_;
-  GLuint vao_ = 0;
-  // This renderer's own buffers, made at their first use, deleted in Release().
+  QPointer<QOpenGLContext> context_;  // the one it draws in, from its first frame on
+  // This renderer's own objects (vertex arrays and framebuffers are not shared between
+  // contexts), made at their first use, deleted in Release().
+  TGLVertexArrayOf<Functions> vao_;
   Buffer streamVbo_;
   Buffer instanceVbo_;
   Buffer singleInstanceVbo_;
@@ -119,7 +133,7 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   glm::mat4 view_{1.0f}, proj_{1.0f};
   float pixelRatio_ = 1.0f;  // of the frame being drawn
   TGLRenderSettings settings_;
-  THudFontSizes hudFonts_{[this](const TGLImage& image) { resources_->ForgetTexture(image); }};
+  THudFontSizes hudFonts_;
   std::minstd_rand twinkle_{12345};
   int drawCalls_ = 0;
   std::vector<TGLBaseSceneObject*> idObjects_;  // id − 1 → object, of the latest drawing of ids
@@ -128,9 +142,7 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   // from changes: a text's characters, font, size, place and colour; a sprite's rectangle.
   struct HudQuads {
     struct Source {
-      const void* font = nullptr;  // the text's font and its size drawn (none: a sprite)
-      const void* sizedFont = nullptr;
-      int pixelHeight = 0;
+      int pixelHeight = 0;  // of the glyphs drawn (0: a sprite)
       glm::vec2 at{0.0f}, half{0.0f};
       glm::vec4 colour{0.0f};
       float pixelRatio = 0.0f;
@@ -139,6 +151,9 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
     };
     Source source;
     std::string utf8;
+    // The key of the glyph sheet the quads were laid out on (held weakly: a sheet made later
+    // never has the same key, wherever it lies in memory).
+    std::weak_ptr<const int> sheet;
     Buffer vbo;
     GLsizei vertices = -1;  // -1: none made yet
   };

@@ -55,6 +55,7 @@ void TGLRenderer::DrawHud(const TGLDrawList& list, const TRenderPass& pass, int 
         const Vertex corners[] = {tl, tr, br, tl, br, bl};
         quads.source = source;
         quads.utf8.clear();
+        quads.sheet.reset();
         UploadHudQuads(quads, corners);
       }
       st_.mode = kLit;
@@ -77,8 +78,9 @@ void TGLRenderer::DrawHud(const TGLDrawList& list, const TRenderPass& pass, int 
 void TGLRenderer::DrawHudText(const TGLHUDText& text, glm::vec2 at, float scale, HudQuads& quads) {
   const int pixelHeight = static_cast<int>(std::lround(text.BitmapFont->CharHeight() * scale * pixelRatio_));
   const TGLBitmapFont& font = hudFonts_.At(*text.BitmapFont, pixelHeight);
-  const HudQuads::Source source{text.BitmapFont, &font, pixelHeight, at, {}, text.ModulateColor, pixelRatio_, text.Centred};
-  if (quads.vertices < 0 || quads.source != source || quads.utf8 != text.Text) {
+  const HudQuads::Source source{pixelHeight, at, {}, text.ModulateColor, pixelRatio_, text.Centred};
+  const std::shared_ptr<const int>& sheet = font.Image()->GpuKey.Get();
+  if (quads.vertices < 0 || quads.source != source || quads.utf8 != text.Text || quads.sheet.lock() != sheet) {
     const std::u32string chars = TGLBitmapFont::Decode(text.Text);
     float advance = 0.0f;  // device pixels
     for (char32_t c : chars)
@@ -100,13 +102,14 @@ void TGLRenderer::DrawHudText(const TGLHUDText& text, glm::vec2 at, float scale,
     }
     quads.source = source;
     quads.utf8 = text.Text;
+    quads.sheet = sheet;
     UploadHudQuads(quads, vertices);
   }
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   st_.mode = kTextureColor;
   st_.alphaTest = 1;
-  glBindTexture(GL_TEXTURE_2D, resources_->TextureOf(font.Image()).id);
+  glBindTexture(GL_TEXTURE_2D, resources_->TextureOf(*font.Image()).Id());
   DrawHudQuads(quads);
 }
 

@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/behaviour.h"
+#include "engine/gpu_key.h"
 
 namespace engine {
 
@@ -109,7 +110,7 @@ class TGLBaseSceneObject {
 
   // Names this object to the GPU caches: they hold it weakly, so its name is never another's
   // while they keep something for it, and they free what they keep once the object has gone.
-  const std::shared_ptr<const int>& GpuKey() const { return gpuKey_; }
+  const std::shared_ptr<const int>& GpuKey() const { return gpuKey_.Get(); }
 
  private:
   void AppendChild(std::unique_ptr<TGLBaseSceneObject> child);
@@ -136,7 +137,7 @@ class TGLBaseSceneObject {
   float pitchAngle_ = 0.0f;
   float rollAngle_ = 0.0f;
   unsigned structureVersion_ = 0;
-  std::shared_ptr<const int> gpuKey_ = std::make_shared<const int>(0);
+  TGpuKey gpuKey_;
   TGLBaseSceneObject* parent_ = nullptr;
   std::vector<std::unique_ptr<TGLBaseSceneObject>> children_;
 };

@@ -5,12 +5,13 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/gl_objects.h"
 #include "engine/renderer_shaders.h"
 
 namespace engine {
 
 struct TShaderPrograms::Program {
-  GLuint id = 0;
+  TGLProgram program;
   GLint view = -1, proj = -1, pointScale = -1, ambient = -1, diffuse = -1, emission = -1, lightDir = -1,
         lightAmbient = -1, lightDiffuse = -1, fogStart = -1, fogEnd = -1, fogColor = -1;
   TShaderUniforms sent;  // what the program's uniforms hold
@@ -42,8 +43,11 @@ TShaderPrograms::Program TShaderPrograms::Build(unsigned variant) {
   if (variant & soAlphaTest) defines += "#define ALPHA_TEST\n";
   if (variant & soFog) defines += "#define FOG\n";
   if (variant & soSkyDepth) defines += "#define SKY_DEPTH\n";
+  // The shaders are deleted once linked (or when either fails): the program keeps what it needs.
   auto compile = [this, &defines](GLenum type, const char* body) {
-    const GLuint s = glCreateShader(type);
+    TGLShader shader;
+    shader.Adopt(*this, glCreateShader(type));
+    const GLuint s = shader.Id();
     const char* parts[] = {defines.c_str(), body};
     glShaderSource(s, 2, parts, nullptr);
     glCompileShader(s);
@@ -52,27 +56,21 @@ TShaderPrograms::Program TShaderPrograms::Build(unsigned variant) {
     if (!ok) {
       char log[2048] = {};
       glGetShaderInfoLog(s, sizeof log, nullptr, log);
-      glDeleteShader(s);
       throw std::runtime_error(std::string("shader does not compile: ") + log);
     }
-    return s;
+    return shader;
   };
-  const GLuint vs = compile(GL_VERTEX_SHADER, shaders::kVertex);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, shaders::kFragment);
+  const TGLShader vs = compile(GL_VERTEX_SHADER, shaders::kVertex);
+  const TGLShader fs = compile(GL_FRAGMENT_SHADER, shaders::kFragment);
   Program p;
-  p.id = glCreateProgram();
-  glAttachShader(p.id, vs);
-  glAttachShader(p.id, fs);
-  glLinkProgram(p.id);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+  const GLuint id = p.program.Id(*this);
+  glAttachShader(id, vs.Id());
+  glAttachShader(id, fs.Id());
+  glLinkProgram(id);
   GLint ok = 0;
-  glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    glDeleteProgram(p.id);
-    throw std::runtime_error("shader program does not link");
-  }
-  auto at = [&](const char* name) { return glGetUniformLocation(p.id, name); };
+  glGetProgramiv(id, GL_LINK_STATUS, &ok);
+  if (!ok) throw std::runtime_error("shader program does not link");
+  auto at = [&](const char* name) { return glGetUniformLocation(id, name); };
   p.view = at("uView");
   p.proj = at("uProj");
   p.pointScale = at("uPointScale");
@@ -85,7 +83,7 @@ TShaderPrograms::Program TShaderPrograms::Build(unsigned variant) {
   p.fogStart = at("uFogStart");
   p.fogEnd = at("uFogEnd");
   p.fogColor = at("uFogColor");
-  glUseProgram(p.id);
+  glUseProgram(id);
   glUniform1i(at("uTex"), 0);  // every textured draw samples unit 0
   return p;
 }
@@ -104,7 +102,7 @@ void TShaderPrograms::Compile(const std::vector<unsigned>& variants) {
 void TShaderPrograms::Use(unsigned variant, const TShaderUniforms& u) {
   FollowCurrentContext();
   Program& p = ProgramFor(variant);
-  glUseProgram(p.id);
+  glUseProgram(p.program.Id());
   const bool all = !p.loaded;
   p.loaded = true;
   TShaderUniforms& s = p.sent;
@@ -134,7 +132,11 @@ void TShaderPrograms::Use(unsigned variant, const TShaderUniforms& u) {
 
 void TShaderPrograms::Release() {
   FollowCurrentContext();
-  for (auto& [variant, p] : programs_) glDeleteProgram(p.id);
+  programs_.clear();  // each program deleted with its handle
+}
+
+void TShaderPrograms::Abandon() {
+  for (auto& [variant, p] : programs_) p.program.Abandon();
   programs_.clear();
 }
 

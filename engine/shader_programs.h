@@ -1,7 +1,8 @@
 #pragma once
 // The renderer's shader variants (renderer_shaders.h): each compiled once, its uniform locations
 // looked up once, and the values last loaded into it kept, so that a draw sends only what changed.
-// Use it only while a context of its share group is current; Release() before the last one goes.
+// Use it only while a context of its share group is current; Release() before the last one goes,
+// or Abandon() after it has gone.
 #include <map>
 #include <vector>
 
@@ -45,7 +46,10 @@ class TShaderPrograms : protected TSharedGLFunctions {
   void Compile(const std::vector<unsigned>& variants);
   // Makes the variant's program current with these values in its uniforms.
   void Use(unsigned variant, const TShaderUniforms& values);
+  // Deletes the programs (a context of the group current).
   void Release();
+  // Forgets them without a call: their contexts have gone, and the programs with them.
+  void Abandon();
   std::size_t Count() const { return programs_.size(); }
 
  private:

@@ -16,6 +16,7 @@
 #include "engine/sky_dome.h"
 #include "engine/text_objects.h"
 #include "engine/triangle_pick.h"
+#include "tests/support/square_mesh.h"
 
 using namespace engine;
 
@@ -38,17 +39,6 @@ std::shared_ptr<TGLImage> RedOverGreenImage() {
   return img;
 }
 
-// A square of side 2 in the XY plane facing +Z.
-TMeshObjectList Square() {
-  TMeshObjectList list;
-  auto& m = list.Add();
-  m.Vertices = {{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
-  m.Normals.assign(4, {0, 0, 1});
-  m.TexCoords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  m.Indices = {0, 1, 2, 0, 2, 3};
-  return list;
-}
-
 class RenderPick : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,7 +49,7 @@ class RenderPick : public ::testing::Test {
     camera->TargetObject = target;
     camera->DepthOfView = 100;
     master = &root.AddNewChild<TGLFreeForm>("master");
-    master->MeshObjects = Square();
+    master->MeshObjects = SquareMesh();
     master->StructureChanged();
     master->Visible = false;  // a proxy's master may stay hidden
     master->Material.Texture.Image = SolidImage(0, 255, 0);
@@ -100,7 +90,7 @@ class RenderPick : public ::testing::Test {
   }
   TGLFreeForm& AdditiveSquare(const char* name, glm::vec3 at, float scale, std::uint8_t r, std::uint8_t g) {
     auto& square = scene.Objects().AddNewChild<TGLFreeForm>(name);
-    square.MeshObjects = Square();
+    square.MeshObjects = SquareMesh();
     square.StructureChanged();
     square.Material.Texture.Image = SolidImage(r, g, 0);
     square.Material.Texture.Disabled = false;
@@ -264,7 +254,7 @@ TEST_F(RenderPick, EachDrawShowsItsOwnMaterialAlsoWhenValuesReturn) {
   left->Visible = right->Visible = false;
   auto plain = [this](const char* name, glm::vec3 at, glm::vec4 colour) -> TGLFreeForm& {
     auto& square = scene.Objects().AddNewChild<TGLFreeForm>(name);
-    square.MeshObjects = Square();
+    square.MeshObjects = SquareMesh();
     square.StructureChanged();
     square.Material.Diffuse = colour;
     square.Material.Ambient = glm::vec4(0.0f);

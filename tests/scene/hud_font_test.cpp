@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,24 +39,48 @@ TEST(HudFont, EveryLetterOfTheTenLanguagesHasADrawnGlyph) {
 }
 
 // The sizes a view draws the font at: glyphs made at the asked height, the same ones again when
-// asked again, and only the latest few sizes kept, each one put away handed back for its texture.
+// asked again, and only the latest few sizes kept, each one put away with its image (whose
+// texture the GPU store then frees).
 TEST(HudFontSizes, MakesGlyphsAtTheAskedHeightAndKeepsOnlyTheLatestSizes) {
   TPondScene pond;
   const engine::TGLBitmapFont& font = *pond.fnt_1;
-  std::vector<const engine::TGLImage*> dropped;
-  engine::THudFontSizes sizes([&](const engine::TGLImage& image) { dropped.push_back(&image); });
+  engine::THudFontSizes sizes;
   EXPECT_EQ(&sizes.At(font, font.CharHeight()), &font) << "at its own height the font itself";
   const engine::TGLBitmapFont& doubled = sizes.At(font, 2 * font.CharHeight());
   EXPECT_EQ(doubled.CharHeight(), 2 * font.CharHeight());
   EXPECT_GE(doubled.Glyph(U'V')->Height, 2 * font.Glyph(U'V')->Height - 1) << "glyph cells drawn twice as high";
   EXPECT_EQ(&sizes.At(font, 2 * font.CharHeight()), &doubled) << "made once";
-  const engine::TGLImage* doubledImage = doubled.Image().get();
-  std::vector<const engine::TGLImage*> made{doubledImage};
+  std::vector<std::weak_ptr<const engine::TGLImage>> made{doubled.Image()};
   for (int extra = 1; extra <= int(engine::THudFontSizes::kKept) + 1; ++extra)
-    made.push_back(sizes.At(font, 2 * font.CharHeight() + extra).Image().get());
+    made.push_back(sizes.At(font, 2 * font.CharHeight() + extra).Image());
   EXPECT_EQ(sizes.Count(), engine::THudFontSizes::kKept);
-  EXPECT_EQ(dropped, (std::vector<const engine::TGLImage*>{made[0], made[1]})) << "the two sizes used longest ago";
+  std::vector<bool> gone;
+  for (const auto& image : made) gone.push_back(image.expired());
+  EXPECT_EQ(gone, (std::vector<bool>{true, true, false, false, false, false})) << "the two sizes used longest ago";
   EXPECT_EQ(sizes.At(font, 10'000).CharHeight(), engine::THudFontSizes::kLargest) << "no sheet past the largest";
+}
+
+// A size is made from the font it was asked of: once that font has gone, another font made in
+// the same place in memory gets glyphs of its own, not the gone one's; and the sizes of fonts
+// that have gone are put away.
+TEST(HudFontSizes, AFontMadeWhereAGoneOneLayGetsItsOwnGlyphs) {
+  std::optional<engine::TGLBitmapFont> place;  // each font made in the same storage
+  engine::THudFontSizes sizes;
+  std::vector<std::weak_ptr<const engine::TGLImage>> images;
+  const auto advanceOfW = [&](const char* family, bool bold) {
+    const engine::TGLBitmapFont& font = place.emplace(family, bold, 10, std::vector<engine::TGLCharRange>{{U'A', U'Z'}});
+    const engine::TGLBitmapFont& larger = sizes.At(font, 30);
+    images.push_back(larger.Image());
+    const int advance = larger.Glyph(U'W')->Advance;
+    place.reset();
+    return advance;
+  };
+  const int narrow = advanceOfW("Liberation Sans Narrow", false);
+  const int wide = advanceOfW("Liberation Mono", true);
+  EXPECT_NE(narrow, wide) << "the second font's own glyphs";
+  sizes.ForgetGoneFonts();
+  EXPECT_EQ(sizes.Count(), 0u);
+  EXPECT_TRUE(images[0].expired() && images[1].expired()) << "their glyphs' images go with them";
 }
 
 // Every text of every language the game speaks, and every board's name, drawn by both heads-up

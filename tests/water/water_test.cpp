@@ -138,7 +138,7 @@ TEST(WaterIndex, RoundsToTheNearestSampleWithinTheGrid) {
 
 TEST(WaterMaterials, EveryFrameIsDrawnAdditivelyWithItsTexture) {
   engine::TGLMaterialLibrary mtl_W;
-  auto image = std::make_shared<engine::TGLImage>(engine::TGLImage{2, 2, std::vector<std::uint8_t>(16, 255)});
+  auto image = std::make_shared<engine::TGLImage>(engine::TGLImage{2, 2, std::vector<std::uint8_t>(16, 255), {}});
   for (int i = 1; i <= 32; ++i) {
     engine::TGLLibMaterial& m = mtl_W.Add("W" + std::to_string(i));
     m.Material.Texture.Image = image;
