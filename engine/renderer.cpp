@@ -1,3 +1,4 @@
+// The renderer's frame: its GL objects, the meshes and sky it uploads, and the passes it draws.
 #include "engine/renderer.h"
 
 #include <algorithm>

@@ -17,6 +17,7 @@
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/draw_list.h"
@@ -75,8 +76,16 @@ class TGLRenderer : protected QOpenGLFunctions_3_3_Core {
   using GpuMesh = TGpuResources::Mesh;
   using Functions = QOpenGLFunctions_3_3_Core;
   using Buffer = TGLBufferOf<Functions>;
-  struct Vertex;
-  struct Instance;
+  struct Vertex {
+    glm::vec3 pos;
+    glm::vec3 normal{0.0f, 0.0f, 1.0f};
+    glm::vec2 tex{0.0f};
+    glm::vec4 color{1.0f};
+  };
+  struct Instance {
+    glm::mat4 model;
+    float id;
+  };
 
   void Init();
   // Frees what belongs to owners that have gone: the store's objects, the heads-up fonts' sizes.
