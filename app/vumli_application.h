@@ -17,5 +17,6 @@ class TVumliApplication : public QApplication {
   TUncaughtErrors uncaught_;
 };
 
-// Application-wide settings that must precede the application object (shared GL contexts).
+// Application-wide settings that must precede the application object (shared GL contexts), and
+// the calling thread claimed as Qt's main thread before any other thread touches Qt.
 void PrepareApplication();

@@ -4,51 +4,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
-#include <gtest/gtest.h>
-#include <memory>
 
 #include "archive/streams.h"
 #include "archive/zarn_stream_col.h"
 #include "tools/archive-writer/archive_writer.h"
 
 namespace vumli_test {
-namespace {
-
-// The programs of these tests run on an X server of their own: real X input goes to the focused
-// window, and the windows of tests running beside them on a shared display take the focus at any
-// moment (a key typed for this program's box then went to another test's window).
-class PrivateXServer : public ::testing::Environment {
- public:
-  void SetUp() override {
-    server_.setProgram("Xvfb");
-    // -displayfd 1: the server writes its display's number on standard output once it listens.
-    server_.setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
-    server_.setProcessChannelMode(QProcess::SeparateChannels);
-    server_.start();
-    ASSERT_TRUE(server_.waitForStarted(10000)) << "Xvfb did not start";
-    QByteArray number;
-    QElapsedTimer clock;
-    clock.start();
-    while (!number.contains('\n') && clock.elapsed() < 20000 && server_.state() == QProcess::Running) {
-      server_.waitForReadyRead(200);
-      number += server_.readAllStandardOutput();
-    }
-    ASSERT_TRUE(number.contains('\n')) << "Xvfb named no display: " << server_.readAllStandardError().toStdString();
-    qputenv("DISPLAY", ":" + number.trimmed());
-  }
-  void TearDown() override {
-    server_.terminate();
-    if (!server_.waitForFinished(5000)) server_.kill();
-  }
-
- private:
-  QProcess server_;
-};
-
-[[maybe_unused]] const ::testing::Environment* const kPrivateXServer =
-    ::testing::AddGlobalTestEnvironment(std::make_unique<PrivateXServer>().release());  // gtest owns it
-
-}  // namespace
 
 QString Xdotool(const QStringList& args) {
   QProcess p;

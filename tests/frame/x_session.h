@@ -1,6 +1,5 @@
 #pragma once
-// Runs the real program on an X server of the test program's own and drives it with real X input
-// (xdotool).
+// Runs the real program on the test's X server and drives it with real X input (xdotool).
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -48,8 +47,8 @@ class RunningProgram {
   // Focuses the window and types the keys with real X events.
   static void Keys(qulonglong window, const QStringList& keys);
   bool WaitForExit(int ms = 60000);  // a bound against hanging: a loaded machine ends slowly
-  // Sends `key` to `window` until the program ends (true) or the usual bound runs out. Under load
-  // a window can be named before it takes keys, and a key sent that early is lost.
+  // Sends `key` to `window` until the program ends (true) or the usual bound runs out: a window can
+  // be named before it takes keys.
   bool KeyUntilExit(qulonglong window, const QString& key);
   int ExitCode() const { return process_.exitCode(); }
   QProcess::ExitStatus ExitStatus() const { return process_.exitStatus(); }
