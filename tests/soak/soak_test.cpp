@@ -240,6 +240,7 @@ TEST_F(Soak, RandomLegalPlayKeepsTheGameWholeAndItsMemoryFlat) {
   const unsigned long seed =
       EnvNumber("VUMLI_SOAK_SEED", std::chrono::system_clock::now().time_since_epoch().count() % 1000000007);
   std::printf("soak: %lu s, seed %lu (VUMLI_SOAK_SEED=%lu replays it)\n", seconds, seed, seed);
+  std::fflush(stdout);  // into a pipe too: a run stopped for hanging still shows its seed
   rng.seed(static_cast<std::mt19937::result_type>(seed));
 
   std::vector<Sample> samples;
